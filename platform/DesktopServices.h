@@ -1,0 +1,33 @@
+#ifndef BINGO_PLATFORM_DESKTOPSERVICES_H
+#define BINGO_PLATFORM_DESKTOPSERVICES_H
+
+#include "Services.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QMessageBox;
+
+// The real message boxes and the real end of the process.
+class DesktopServices final : public QObject, public Services {
+    Q_OBJECT
+public:
+    void ShowMessage(QWidget *owner, const QString &text, const QString &title) override;
+    bool AskYesNo(QWidget *owner, const QString &text, const QString &title) override;
+    void EndProcess() override;
+
+    // The boxes as shown, for a test to look at and answer.
+    static std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *owner, const QString &text,
+                                                       const QString &title);
+    static std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget *owner, const QString &text,
+                                                        const QString &title);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_ending = false;
+};
+
+#endif

@@ -1,0 +1,81 @@
+#include "FixedWindow.h"
+
+#include "Twips.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+{
+    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+// Qt never asks for this state, and a window manager drops _NET_WM_STATE when
+// a window is withdrawn, so it is written again before every mapping.
+void SkipTaskbar(WId window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                               Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    if (state == XCB_ATOM_NONE || skip[0] == XCB_ATOM_NONE)
+        return;
+    const auto id = static_cast<xcb_window_t>(window);
+    // Keep whatever states Qt itself has written.
+    const auto cookie = xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 32);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    QList<xcb_atom_t> atoms;
+    if (reply && reply->format == 32) {
+        const auto *existing = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        atoms = QList<xcb_atom_t>(existing, existing + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    for (xcb_atom_t atom : skip)
+        if (atom != XCB_ATOM_NONE && !atoms.contains(atom))
+            atoms.append(atom);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(atoms.size()), atoms.constData());
+    xcb_flush(connection);
+}
+
+} // namespace
+
+FixedWindow::FixedWindow(const QString &caption, int clientWidthTwips, int clientHeightTwips,
+                         const QString &picture)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::MSWindowsFixedSizeDialogHint),
+      m_picture(picture)
+{
+    setWindowTitle(caption);
+    setFixedSize(Pixels(clientWidthTwips), Pixels(clientHeightTwips));
+}
+
+void FixedWindow::paintEvent(QPaintEvent *)
+{
+    // One picture pixel to one design pixel; on a scaled screen it is drawn
+    // smoothly at that scale rather than blocky.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(QPoint(0, 0), m_picture.size()), m_picture);
+}
+
+void FixedWindow::showEvent(QShowEvent *event)
+{
+    // The native window exists by now but is not mapped yet.
+    if (testAttribute(Qt::WA_WState_Created))
+        SkipTaskbar(winId());
+    QWidget::showEvent(event);
+}

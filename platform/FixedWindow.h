@@ -1,0 +1,24 @@
+#ifndef BINGO_PLATFORM_FIXEDWINDOW_H
+#define BINGO_PLATFORM_FIXEDWINDOW_H
+
+#include <QPixmap>
+#include <QWidget>
+
+// A top-level window with a fixed frame: a fixed client size given in twips,
+// a title bar with no buttons, no task-bar entry, the system's placement,
+// and a picture drawn unscaled from the top-left corner behind every control.
+class FixedWindow : public QWidget {
+    Q_OBJECT
+public:
+    FixedWindow(const QString &caption, int clientWidthTwips, int clientHeightTwips,
+                const QString &picture);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QPixmap m_picture;
+};
+
+#endif

@@ -1,0 +1,73 @@
+#include "Label.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+
+Label::Label(QWidget *parent, const LabelStyle &style, const TwipRect &design,
+             const QString &caption, int index)
+    : Placed<QLabel>(parent), m_style(style), m_index(index)
+{
+    setFont(style.Font);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, style.Background.isValid()
+                                           ? style.Background
+                                           : colours.color(QPalette::Button));
+    colours.setColor(QPalette::WindowText, style.Foreground.isValid()
+                                               ? style.Foreground
+                                               : colours.color(QPalette::ButtonText));
+    setPalette(colours);
+    setAutoFillBackground(!style.Transparent);
+    if (style.Border) {
+        setFrameShape(QFrame::Box);
+        setFrameShadow(QFrame::Plain);
+        setLineWidth(1);
+    }
+    // A framed QLabel indents its text by default; the design does not.
+    setIndent(0);
+    setAlignment(style.Centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+    QLabel::setText(caption);
+    setTwips(design);
+}
+
+Label *Label::copy(int index) const
+{
+    auto *element = new Label(parentWidget(), m_style, m_twips, text(), index);
+    element->hide();
+    return element;
+}
+
+void Label::setCaption(const QString &caption)
+{
+    QLabel::setText(caption);
+    if (m_style.AutoSize)
+        place();
+}
+
+void Label::place()
+{
+    // A label without a layout does not follow its text by itself.
+    if (m_style.AutoSize) {
+        const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
+        const int frame = 2 * frameWidth();
+        m_twips.Width = Twips(text.width() + frame);
+        m_twips.Height = Twips(text.height() + frame);
+    }
+    Placed<QLabel>::place();
+}
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        emit clicked(m_index);
+}

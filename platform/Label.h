@@ -1,0 +1,53 @@
+#ifndef BINGO_PLATFORM_LABEL_H
+#define BINGO_PLATFORM_LABEL_H
+
+#include "Placed.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+
+// The design properties a label can have. An invalid colour means the
+// system's button colours, as a label with default colours shows them.
+struct LabelStyle {
+    QFont Font;
+    QColor Foreground;
+    QColor Background;
+    bool Transparent = false;
+    bool Border = false;
+    bool Centred = false;
+    bool AutoSize = false;
+};
+
+// A label placed in twips that can size itself to its caption and reports
+// clicks with its index in its control array.
+class Label : public Placed<QLabel> {
+    Q_OBJECT
+public:
+    Label(QWidget *parent, const LabelStyle &style, const TwipRect &design,
+          const QString &caption = QString(), int index = 0);
+
+    // A new, hidden element copying every design property of this one.
+    Label *copy(int index) const;
+
+    int index() const { return m_index; }
+    const LabelStyle &style() const { return m_style; }
+
+    void setCaption(const QString &caption);
+    QString caption() const { return text(); }
+
+signals:
+    void clicked(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void place() override;
+
+private:
+    LabelStyle m_style;
+    int m_index;
+    bool m_pressed = false;
+};
+
+#endif

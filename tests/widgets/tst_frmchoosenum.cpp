@@ -1,0 +1,361 @@
+#include "Fixture.h"
+#include "Fonts.h"
+
+#include <QFontInfo>
+
+#include <functional>
+
+namespace {
+
+struct Expected {
+    std::function<QWidget *(frmChooseNum &)> control;
+    QRect geometry; // position always; size unless the label sizes itself
+    bool autoSize;
+    QString caption;
+    QString family;
+    int pixelSize;
+    bool bold;
+};
+
+QString Caption(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        return button->text();
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Expected)
+
+class tst_frmChooseNum : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { game = std::make_unique<Game>(); }
+    void cleanup() { game.reset(); }
+
+    void windowHasItsFixedFrame();
+    void designedControlsAreInPlace_data();
+    void designedControlsAreInPlace();
+    void labelsHaveTheirColoursAndBorders();
+    void loadSeedsOnceAndCopiesRowsFromTheRowAbove();
+    void listsHoldTheirColumnWithNothingSelected();
+    void listCannotBeMadeBlankAgain();
+    void playRefusesABadCardSilently_data();
+    void playRefusesABadCardSilently();
+    void correctedCardIsAccepted();
+    void randomFillsTheScriptedCardOverHandPicks();
+    void randomThenPlayIsAlwaysAccepted();
+    void focusStartsOnRandomAndFollowsTheDesign();
+    void accessKeysPressTheirButtons_data();
+    void accessKeysPressTheirButtons();
+    void enterAndSpacePressOnlyTheFocusedButton();
+    void exitAndCloseEndTheProcess();
+
+private:
+    std::unique_ptr<Game> game;
+};
+
+void tst_frmChooseNum::windowHasItsFixedFrame()
+{
+    frmChooseNum &w = *game->chooser;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Choose Numbers"));
+    QCOMPARE(w.size(), QSize(377, 313));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    const Qt::WindowFlags flags = w.windowFlags();
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                       | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(!w.isVisible()); // the load finishes before anything is shown
+}
+
+void tst_frmChooseNum::designedControlsAreInPlace_data()
+{
+    QTest::addColumn<Expected>("expected");
+    const QString dialog = QString::fromLatin1(DialogFamily);
+
+    QTest::newRow("cmdRandom") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdRandom; }, Designed(2160, 840, 1335, 495), false, "&Random", dialog, 13, true};
+    QTest::newRow("cmdplay") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdplay; }, Designed(360, 240, 1575, 855), false, "&Play", dialog, 32, true};
+    QTest::newRow("cmdEnd") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdEnd; }, Designed(3720, 240, 1575, 855), false, "&Exit", dialog, 32, true};
+    QTest::newRow("lbltell") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lbltell; }, Designed(2280, 360, 945, 255), true, "Velmorant", dialog, 11, true};
+    QTest::newRow("lblB") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblB; }, Designed(840, 1560, 450, 360), true, "B's", dialog, 16, true};
+    QTest::newRow("lblI") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblI; }, Designed(1800, 1560, 360, 360), true, "I's", dialog, 16, true};
+    QTest::newRow("lblN") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblN; }, Designed(2760, 1560, 450, 360), true, "N's", dialog, 16, true};
+    QTest::newRow("lblG") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblG; }, Designed(3720, 1560, 480, 360), true, "G's", dialog, 16, true};
+    QTest::newRow("lblO") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblO; }, Designed(4680, 1560, 465, 360), true, "O's", dialog, 16, true};
+    QTest::newRow("lblNo(0)") << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.lblNo(0); }, Designed(360, 2040, 225, 360), true, "1", dialog, 16, true};
+    const int left[] = {840, 1800, 2760, 3720, 4680};
+    for (int k = 0; k < 5; ++k)
+        for (int r = 0; r < 5; ++r)
+            QTest::addRow("cbo%c(%d)", "BINGO"[k], r)
+                << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.list(k, r); }, Designed(left[k], 2040 + 500 * r, 615, 315), false, QString(), dialog, 11, false};
+    for (int r = 1; r < 5; ++r)
+        QTest::addRow("lblNo(%d)", r)
+            << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.lblNo(r); }, Designed(360, 2040 + 500 * r, 225, 360), true, QString::number(r + 1), dialog, 16, true};
+}
+
+void tst_frmChooseNum::designedControlsAreInPlace()
+{
+    QFETCH(Expected, expected);
+    QWidget *widget = expected.control(*game->chooser);
+    QCOMPARE(widget->pos(), expected.geometry.topLeft());
+    if (expected.autoSize) {
+        // The label fits its caption and its border, whatever the font's metrics.
+        const QSize text = widget->fontMetrics().size(Qt::TextSingleLine, Caption(widget));
+        QCOMPARE(widget->size(), text + QSize(2, 2));
+    } else {
+        QCOMPARE(widget->size(), expected.geometry.size());
+    }
+    QCOMPARE(Caption(widget), expected.caption);
+    QCOMPARE(QFontInfo(widget->font()).family(), expected.family);
+    QCOMPARE(widget->font().pixelSize(), expected.pixelSize);
+    QCOMPARE(widget->font().bold(), expected.bold);
+    QVERIFY(widget->isVisibleTo(game->chooser.get()));
+    QVERIFY(QRect(QPoint(), game->chooser->size()).contains(widget->geometry()));
+}
+
+void tst_frmChooseNum::labelsHaveTheirColoursAndBorders()
+{
+    frmChooseNum &w = *game->chooser;
+    for (QLabel *header : {static_cast<QLabel *>(w.lblB), static_cast<QLabel *>(w.lblO),
+                           static_cast<QLabel *>(&w.lblNo(0)), static_cast<QLabel *>(&w.lblNo(4))}) {
+        QVERIFY(header->autoFillBackground());
+        QCOMPARE(header->palette().color(QPalette::Window), QColor(128, 255, 128));
+        QCOMPARE(header->frameShape(), QFrame::Box);
+        QCOMPARE(header->lineWidth(), 1);
+        QCOMPARE(header->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    }
+    QCOMPARE(w.lbltell->palette().color(QPalette::Window), QColor(255, 255, 0));
+    QCOMPARE(w.lbltell->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    QCOMPARE(w.lbltell->frameShape(), QFrame::Box);
+}
+
+void tst_frmChooseNum::loadSeedsOnceAndCopiesRowsFromTheRowAbove()
+{
+    QCOMPARE(game->random.seeded(), 1);
+    QCOMPARE(game->random.drawn(), 0L);
+    frmChooseNum &w = *game->chooser;
+    const Label &first = w.lblNo(0);
+    for (int r = 1; r < 5; ++r) {
+        const Label &row = w.lblNo(r);
+        QCOMPARE(row.font(), first.font());
+        QCOMPARE(row.palette().color(QPalette::Window), first.palette().color(QPalette::Window));
+        QCOMPARE(row.frameShape(), first.frameShape());
+        QCOMPARE(row.style().AutoSize, first.style().AutoSize);
+        QCOMPARE(row.Left(), first.Left());
+        QCOMPARE(row.Top(), first.Top() + 500 * r);
+        for (int k = 0; k < 5; ++k) {
+            QCOMPARE(w.list(k, r).font(), w.list(k, 0).font());
+            QCOMPARE(w.list(k, r).Left(), w.list(k, 0).Left());
+            QCOMPARE(w.list(k, r).Top(), 2040 + 500 * r);
+            QCOMPARE(w.list(k, r).height(), w.list(k, 0).height());
+        }
+    }
+}
+
+void tst_frmChooseNum::listsHoldTheirColumnWithNothingSelected()
+{
+    for (int k = 0; k < 5; ++k) {
+        for (int r = 0; r < 5; ++r) {
+            DropDownList &list = game->chooser->list(k, r);
+            QCOMPARE(list.count(), 15);
+            for (int p = 0; p < 15; ++p)
+                QCOMPARE(list.itemText(p), QString::number(15 * k + p + 1));
+            QCOMPARE(list.currentIndex(), -1);
+            QCOMPARE(list.currentText(), QString());
+            QVERIFY(!list.isEditable());
+        }
+    }
+}
+
+void tst_frmChooseNum::listCannotBeMadeBlankAgain()
+{
+    game->chooser->show();
+    DropDownList &list = game->chooser->list(2, 3);
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.currentIndex(), 0);
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Home, Qt::Key_PageUp, Qt::Key_Delete, Qt::Key_Backspace})
+        QTest::keyClick(&list, key);
+    QTest::keyClicks(&list, "99");
+    QCOMPARE(list.currentIndex(), 0);
+    QCOMPARE(list.currentText(), QStringLiteral("31"));
+}
+
+void tst_frmChooseNum::playRefusesABadCardSilently_data()
+{
+    QTest::addColumn<int>("blankColumn"); // -1: none
+    QTest::addColumn<int>("repeatColumn"); // -1: none
+
+    QTest::newRow("empty card") << -2 << -1;
+    QTest::newRow("one list blank") << 2 << -1;
+    QTest::newRow("a repeat in G") << -1 << 3;
+}
+
+void tst_frmChooseNum::playRefusesABadCardSilently()
+{
+    QFETCH(int, blankColumn);
+    QFETCH(int, repeatColumn);
+    frmChooseNum &w = *game->chooser;
+    w.show();
+    if (blankColumn != -2)
+        game->pick(Game::PlayerPlace);
+    if (blankColumn >= 0)
+        w.list(blankColumn, 4).setCurrentIndex(-1);
+    if (repeatColumn >= 0)
+        w.setSelectedPosition(repeatColumn, 2, w.selectedPosition(repeatColumn, 0));
+    QList<int> before;
+    for (int k = 0; k < 5; ++k)
+        for (int r = 0; r < 5; ++r)
+            before << w.selectedPosition(k, r);
+
+    w.cmdplay->click();
+
+    QVERIFY(game->state.CardInvalid);
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.playWindow());
+    QVERIFY(game->services.boxes.isEmpty());
+    QCOMPARE(game->services.ended, 0);
+    QList<int> after;
+    for (int k = 0; k < 5; ++k)
+        for (int r = 0; r < 5; ++r)
+            after << w.selectedPosition(k, r);
+    QCOMPARE(after, before);
+    // The computer's card is made anew even for a refused card.
+    QVERIFY(game->state.ComputerCard[0][0] != 0);
+}
+
+void tst_frmChooseNum::correctedCardIsAccepted()
+{
+    frmChooseNum &w = *game->chooser;
+    w.show();
+    game->pick(Game::PlayerPlace);
+    w.setSelectedPosition(3, 2, w.selectedPosition(3, 0));
+    w.cmdplay->click();
+    QVERIFY(!w.playWindow());
+
+    w.setSelectedPosition(3, 2, 0); // 46, not yet in column G
+    w.cmdplay->click();
+    QVERIFY(w.playWindow());
+    QVERIFY(w.playWindow()->isVisible());
+    QVERIFY(!w.isVisible());
+    QVERIFY(game->state.PlayWindowLoaded);
+}
+
+void tst_frmChooseNum::randomFillsTheScriptedCardOverHandPicks()
+{
+    frmChooseNum &w = *game->chooser;
+    game->pick(Game::PlayerPlace);
+    // Row by row, B to O: place (k + 3r) mod 15 has no repeat within a column.
+    for (int r = 0; r < 5; ++r)
+        for (int k = 0; k < 5; ++k)
+            game->random.script(ScriptedRandom::Position((k + 3 * r) % 15));
+    w.cmdRandom->click();
+    QVERIFY(game->random.scriptUsed());
+    for (int k = 0; k < 5; ++k)
+        for (int r = 0; r < 5; ++r)
+            QCOMPARE(w.selectedPosition(k, r), (k + 3 * r) % 15);
+    QCOMPARE(game->state.PlayerCard, bingo::Card{}); // read only by Play
+}
+
+void tst_frmChooseNum::randomThenPlayIsAlwaysAccepted()
+{
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        Game fresh;
+        fresh.random = ScriptedRandom(seed);
+        fresh.chooser->show();
+        fresh.chooser->cmdRandom->click();
+        fresh.chooser->cmdplay->click();
+        QVERIFY2(fresh.play(), qPrintable(QString::number(seed)));
+    }
+}
+
+void tst_frmChooseNum::focusStartsOnRandomAndFollowsTheDesign()
+{
+    frmChooseNum &w = *game->chooser;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), w.cmdRandom);
+    QList<QWidget *> expected{w.cmdplay, w.cmdEnd};
+    for (int r = 0; r < 5; ++r)
+        for (int k = 0; k < 5; ++k)
+            expected << &w.list(k, r);
+    expected << w.cmdRandom; // and round again
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void tst_frmChooseNum::accessKeysPressTheirButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("Alt+R") << int(Qt::Key_R) << "random";
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << "play";
+    QTest::newRow("Alt+E") << int(Qt::Key_E) << "exit";
+}
+
+void tst_frmChooseNum::accessKeysPressTheirButtons()
+{
+    QFETCH(int, key);
+    QFETCH(QString, pressed);
+    frmChooseNum &w = *game->chooser;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    game->pick(Game::PlayerPlace);
+    QTest::keyClick(&w, Qt::Key(key), Qt::AltModifier);
+    // Access keys press through an animated click that lands a moment later.
+    if (pressed == "random")
+        QTRY_VERIFY(game->random.drawn() >= 25);
+    else if (pressed == "play")
+        QTRY_VERIFY(w.playWindow());
+    else
+        QTRY_COMPARE(game->services.ended, 1);
+}
+
+void tst_frmChooseNum::enterAndSpacePressOnlyTheFocusedButton()
+{
+    frmChooseNum &w = *game->chooser;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    game->pick(Game::PlayerPlace);
+
+    // Enter on a list presses no default button.
+    w.list(0, 0).setFocus();
+    QTest::keyClick(&w.list(0, 0), Qt::Key_Return);
+    QTest::qWait(300);
+    QVERIFY(!w.playWindow());
+    QCOMPARE(game->services.ended, 0);
+
+    w.cmdRandom->setFocus();
+    QTest::keyClick(w.cmdRandom, Qt::Key_Return);
+    QTRY_VERIFY(game->random.drawn() >= 25);
+    const long afterEnter = game->random.drawn();
+    QTest::keyClick(w.cmdRandom, Qt::Key_Space);
+    QTRY_VERIFY(game->random.drawn() > afterEnter);
+    QVERIFY(!w.playWindow());
+
+    // Escape is no cancel button.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QTest::qWait(300);
+    QCOMPARE(game->services.ended, 0);
+    QVERIFY(w.isVisible());
+}
+
+void tst_frmChooseNum::exitAndCloseEndTheProcess()
+{
+    frmChooseNum &w = *game->chooser;
+    w.show();
+    w.cmdEnd->click();
+    QCOMPARE(game->services.ended, 1);
+    QVERIFY(!w.close()); // a close request does what Exit does and nothing else
+    QCOMPARE(game->services.ended, 2);
+    QVERIFY(!w.playWindow());
+}
+
+QTEST_MAIN(tst_frmChooseNum)
+#include "tst_frmchoosenum.moc"

@@ -1,0 +1,178 @@
+#include "frmChooseNum.h"
+
+#include "CardRules.h"
+#include "Fonts.h"
+#include "Module1.h"
+#include "RandomSource.h"
+#include "Services.h"
+#include "frmPlayGame.h"
+
+#include <QCloseEvent>
+
+namespace {
+
+// The design, in twips from the top-left corner of the client area.
+enum : int { ClientWidth = 5655, ClientHeight = 4695, RowStep = 500 };
+
+constexpr TwipRect cmdRandomDesign{2160, 840, 1335, 495};
+constexpr TwipRect cmdplayDesign{360, 240, 1575, 855};
+constexpr TwipRect cmdEndDesign{3720, 240, 1575, 855};
+constexpr TwipRect lbltellDesign{2280, 360, 945, 255};
+constexpr TwipRect lblNoDesign{360, 2040, 225, 360};
+// Column headers and the lists below them share each column's Left.
+constexpr int ColumnLeft[bingo::ColumnCount] = {840, 1800, 2760, 3720, 4680};
+constexpr int HeaderTop = 1560;
+constexpr int HeaderWidth[bingo::ColumnCount] = {450, 360, 450, 480, 465};
+constexpr int HeaderHeight = 360;
+constexpr int ListTop = 2040;
+constexpr int ListWidth = 615;
+constexpr int ListHeight = 315;
+
+const QColor LightGreen(128, 255, 128);
+
+LabelStyle HeaderStyle()
+{
+    LabelStyle style;
+    style.Font = DialogFont(12, true);
+    style.Background = LightGreen;
+    style.Border = true;
+    style.AutoSize = true;
+    return style;
+}
+
+LabelStyle TellStyle()
+{
+    LabelStyle style;
+    style.Font = DialogFont(8.25, true);
+    style.Background = QColor(255, 255, 0);
+    style.Foreground = QColor(192, 0, 0);
+    style.Border = true;
+    style.AutoSize = true;
+    return style;
+}
+
+} // namespace
+
+frmChooseNum::frmChooseNum(bingo::Module1 &state, bingo::RandomSource &random, Services &services)
+    : FixedWindow(tr("Choose Numbers"), ClientWidth, ClientHeight,
+                  QStringLiteral(":/pictures/choose.png")),
+      m_state(state), m_random(random), m_services(services),
+      m_columns{&cboB, &cboI, &cboN, &cboG, &cboO}
+{
+    cmdRandom = new CommandButton(this, tr("&Random"), DialogFont(9.75, true), cmdRandomDesign);
+    cmdplay = new CommandButton(this, tr("&Play"), DialogFont(24, true), cmdplayDesign);
+    cmdEnd = new CommandButton(this, tr("&Exit"), DialogFont(24, true), cmdEndDesign);
+
+    const QString headers[] = {tr("B's"), tr("I's"), tr("N's"), tr("G's"), tr("O's")};
+    Label **headerLabels[] = {&lblB, &lblI, &lblN, &lblG, &lblO};
+    for (int k = 0; k < bingo::ColumnCount; ++k)
+        *headerLabels[k] = new Label(this, HeaderStyle(),
+                                     {ColumnLeft[k], HeaderTop, HeaderWidth[k], HeaderHeight},
+                                     headers[k]);
+    lbltell = new Label(this, TellStyle(), lbltellDesign, tr("Velmorant"));
+
+    lblNo.setDesigned(new Label(this, HeaderStyle(), lblNoDesign, QStringLiteral("1")));
+    for (int k = 0; k < bingo::ColumnCount; ++k)
+        m_columns[k]->setDesigned(new DropDownList(
+            this, DialogFont(8.25), {ColumnLeft[k], ListTop, ListWidth, ListHeight}));
+
+    connect(cmdRandom, &QPushButton::clicked, this, &frmChooseNum::cmdRandom_Click);
+    connect(cmdplay, &QPushButton::clicked, this, &frmChooseNum::cmdplay_Click);
+    connect(cmdEnd, &QPushButton::clicked, this, &frmChooseNum::cmdEnd_Click);
+
+    Form_Load();
+}
+
+frmChooseNum::~frmChooseNum() = default;
+
+void frmChooseNum::Form_Load()
+{
+    m_random.seedFromClock();
+
+    for (int i = 1; i < bingo::RowCount; ++i) {
+        Label &number = lblNo.load(i);
+        number.setHeight(lblNo(i - 1).Height());
+        number.setTop(lblNo(i - 1).Top() + RowStep);
+        number.setLeft(lblNo(i - 1).Left());
+        number.setWidth(lblNo(i - 1).Width());
+        number.setCaption(QString::number(i + 1));
+        number.show();
+        for (ControlArray<DropDownList> *column : m_columns) {
+            DropDownList &list = column->load(i);
+            list.setTop((*column)(i - 1).Top() + RowStep);
+            list.setLeft((*column)(i - 1).Left());
+            list.setWidth((*column)(i - 1).Width());
+            list.show();
+        }
+    }
+
+    for (int r = 0; r < bingo::RowCount; ++r)
+        for (int k = 1; k <= bingo::NumbersPerColumn; ++k)
+            for (int column = 0; column < bingo::ColumnCount; ++column)
+                list(column, r).addItemText(QString::number(k + bingo::ColumnOffset(column)));
+
+    // Buttons first, then the lists row by row, each row from B to O.
+    QWidget *previous = cmdRandom;
+    for (QWidget *next : {static_cast<QWidget *>(cmdplay), static_cast<QWidget *>(cmdEnd)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    for (int r = 0; r < bingo::RowCount; ++r) {
+        for (int k = 0; k < bingo::ColumnCount; ++k) {
+            DropDownList &cell = list(k, r);
+            cell.setAccessibleName(tr("%1, row %2").arg(QChar::fromLatin1(bingo::ColumnLetters[k])).arg(r + 1));
+            setTabOrder(previous, &cell);
+            previous = &cell;
+        }
+    }
+    cmdRandom->setFocus();
+}
+
+std::string frmChooseNum::selectedText(int column, int row) const
+{
+    return list(column, row).currentText().toStdString();
+}
+
+int frmChooseNum::selectedPosition(int column, int row) const
+{
+    return list(column, row).currentIndex();
+}
+
+void frmChooseNum::setSelectedPosition(int column, int row, int position)
+{
+    list(column, row).setCurrentIndex(position);
+}
+
+void frmChooseNum::cmdRandom_Click()
+{
+    bingo::ChooseNumbersAtRandom(*this, m_random);
+}
+
+void frmChooseNum::cmdplay_Click()
+{
+    bingo::ReadPlayerCard(m_state, *this);
+    bingo::CheckRepeats(m_state);
+    // A refused card still gets a new computer card, unseen.
+    bingo::MakeComputerCard(m_state, m_random);
+    if (m_state.CardInvalid)
+        return;
+    if (m_state.PlayWindowLoaded)
+        m_playWindow->NewGame();
+    hide();
+    if (!m_playWindow)
+        m_playWindow = std::make_unique<frmPlayGame>(m_state, m_random, m_services, *this);
+    m_playWindow->show();
+}
+
+void frmChooseNum::cmdEnd_Click()
+{
+    m_services.EndProcess();
+}
+
+void frmChooseNum::closeEvent(QCloseEvent *event)
+{
+    // A window manager may still offer a close (Alt+F4); it leaves like Exit,
+    // never with the process running on and no window.
+    event->ignore();
+    cmdEnd_Click();
+}

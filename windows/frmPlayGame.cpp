@@ -1,0 +1,329 @@
+#include "frmPlayGame.h"
+
+#include "Fonts.h"
+#include "Module1.h"
+#include "NumberCaller.h"
+#include "CardRules.h"
+#include "Services.h"
+#include "frmChooseNum.h"
+
+#include <QCloseEvent>
+
+using bingo::ColumnCount;
+using bingo::RowCount;
+
+namespace {
+
+// The design, in twips from the top-left corner of the client area.
+enum : int {
+    ClientWidth = 9450,
+    ClientHeight = 6765,
+    BoardGap = 100,     // between neighbouring numbers of a board row
+    ComputerStep = 300, // from one row of the computer's card to the next
+    PlayerStep = 675,   // from one row of the player's card to the next
+};
+
+constexpr TwipRect cmdEndDesign{8400, 120, 975, 735};
+constexpr TwipRect cmdPauseDesign{8400, 960, 975, 735};
+constexpr TwipRect lblNewNumDesign{2040, 120, 1335, 240};
+constexpr TwipRect lblNumXDesign{2160, 600, 1095, 735};
+constexpr TwipRect lblCalledDesign{4560, 120, 2070, 240};
+constexpr TwipRect lblCPUnosDesign{120, 120, 1710, 195};
+constexpr TwipRect lblCpuBingoDesign{240, 480, 1695, 255};
+constexpr TwipRect lblMyCardsDesign{3360, 1920, 2295, 240};
+
+// One row of the board per column, each opened by its letter.
+constexpr int BoardRowTop[ColumnCount] = {360, 600, 840, 1080, 1320};
+constexpr int BoardLetterLeft = 3480;
+constexpr int BoardLetterWidth[ColumnCount] = {150, 90, 165, 165, 165};
+constexpr int BoardFirstLeft = 3720;
+constexpr TwipRect BoardCell{BoardFirstLeft, 0, 180, 195};
+
+constexpr int ComputerLeft[ColumnCount] = {240, 600, 960, 1320, 1680};
+constexpr TwipRect ComputerCell{0, 840, 255, 255};
+
+constexpr int PlayerLetterLeft[ColumnCount] = {3120, 3960, 4560, 5280, 6000};
+constexpr int PlayerLetterWidth[ColumnCount] = {195, 105, 195, 225, 210};
+constexpr int PlayerLetterTop = 2280;
+constexpr int PlayerLetterHeight = 300;
+constexpr int PlayerLeft[ColumnCount] = {3000, 3720, 4440, 5160, 5880};
+constexpr TwipRect PlayerCell{0, 2760, 495, 495};
+
+const QColor LightGreen(128, 255, 128);
+const QColor White(255, 255, 255);
+const QColor Yellow(255, 255, 0);
+
+LabelStyle Caption(const QFont &font, const QColor &colour, bool autoSize)
+{
+    LabelStyle style;
+    style.Font = font;
+    style.Foreground = colour;
+    style.Transparent = true;
+    style.AutoSize = autoSize;
+    return style;
+}
+
+LabelStyle CardCell(const QFont &font, bool centred)
+{
+    LabelStyle style;
+    style.Font = font;
+    style.Border = true;
+    style.Centred = centred;
+    return style;
+}
+
+QString Letter(int column)
+{
+    return QString(QChar::fromLatin1(bingo::ColumnLetters[column]));
+}
+
+} // namespace
+
+frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Services &services,
+                         frmChooseNum &chooser)
+    : FixedWindow(tr("Play Bingo!"), ClientWidth, ClientHeight,
+                  QStringLiteral(":/pictures/play.jpg")),
+      m_state(state), m_random(random), m_services(services), m_chooser(chooser),
+      m_board{&lblBno, &lblIno, &lblNNO, &lblgno, &lblOno},
+      m_computer{&lblCpuB, &lblcpuI, &lblcpun, &lblcpug, &lblcpuo},
+      m_player{&lblbigbno, &lblbigino, &lblbignno, &lblbiggno, &lblbigono}
+{
+    tmrCallNumber.setTimerType(Qt::PreciseTimer); // the default may fire 5% early
+    tmrCallNumber.setInterval(CallInterval);
+
+    cmdEnd = new CommandButton(this, tr("&END"), DialogFont(12, true), cmdEndDesign);
+    cmdPause = new CommandButton(this, tr("&Pause"), DialogFont(12, true), cmdPauseDesign);
+    setTabOrder(cmdEnd, cmdPause);
+
+    const QFont heading = DialogFont(9.75, true);
+    lblNewNum = new Label(this, Caption(heading, LightGreen, true), lblNewNumDesign,
+                          tr("New Number"));
+    LabelStyle callStyle = Caption(DisplayFont(26.25, true), White, false);
+    callStyle.Border = true;
+    lblNumX = new Label(this, callStyle, lblNumXDesign);
+    lblCalled = new Label(this, Caption(heading, LightGreen, true), lblCalledDesign,
+                          tr("The numbers called"));
+
+    Label **boardLetters[] = {&lblB, &lblI, &lblN, &lblG, &lblO};
+    for (int k = 0; k < ColumnCount; ++k) {
+        *boardLetters[k] = new Label(this, Caption(DialogFont(8.25), Yellow, true),
+                                     {BoardLetterLeft, BoardRowTop[k], BoardLetterWidth[k],
+                                      BoardCell.Height},
+                                     Letter(k) + QLatin1Char(':'));
+        // Row B keeps one width for all its numbers; the others follow their text.
+        TwipRect cell = BoardCell;
+        cell.Top = BoardRowTop[k];
+        m_board[k]->setDesigned(new Label(this, Caption(DialogFont(8.25), White, k != 0), cell,
+                                          QString::number(bingo::ColumnOffset(k) + 1), 1));
+    }
+
+    const QFont small = DialogFont(8.25, true);
+    lblCPUnos = new Label(this, Caption(small, LightGreen, true), lblCPUnosDesign,
+                          tr("The computers card"));
+    // The blanks stand each letter over its column of the computer's card.
+    lblCpuBingo = new Label(this, Caption(small, LightGreen, false), lblCpuBingoDesign,
+                            QStringLiteral("B     I     N    G    O"));
+    for (int k = 0; k < ColumnCount; ++k) {
+        TwipRect cell = ComputerCell;
+        cell.Left = ComputerLeft[k];
+        m_computer[k]->setDesigned(new Label(this, CardCell(DialogFont(8.25), false), cell));
+    }
+
+    lblMyCards = new Label(this, Caption(heading, LightGreen, true), lblMyCardsDesign,
+                           tr("These are your cards!"));
+    Label **playerLetters[] = {&lblbigB, &lblbigi, &lblbign, &lblbigG, &lblbigo};
+    for (int k = 0; k < ColumnCount; ++k) {
+        *playerLetters[k] = new Label(this, Caption(DialogFont(12, true), LightGreen, true),
+                                      {PlayerLetterLeft[k], PlayerLetterTop, PlayerLetterWidth[k],
+                                       PlayerLetterHeight},
+                                      Letter(k));
+        TwipRect cell = PlayerCell;
+        cell.Left = PlayerLeft[k];
+        m_player[k]->setDesigned(new Label(this, CardCell(DialogFont(18, true), true), cell));
+    }
+
+    connect(&tmrCallNumber, &QTimer::timeout, this, &frmPlayGame::tmrCallNumber_Timer);
+    connect(cmdEnd, &QPushButton::clicked, this, &frmPlayGame::cmdEnd_Click);
+    connect(cmdPause, &QPushButton::clicked, this, &frmPlayGame::cmdPause_Click);
+
+    Form_Load();
+}
+
+void frmPlayGame::Form_Load()
+{
+    m_state.PlayWindowLoaded = true;
+
+    for (int k = 2; k <= bingo::NumbersPerColumn; ++k) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            ControlArray<Label> &row = boardRow(column);
+            Label &number = row.load(k);
+            number.setCaption(QString::number(bingo::ColumnOffset(column) + k));
+            number.setLeft(row(k - 1).Left() + row(k - 1).Width() + BoardGap);
+        }
+    }
+
+    for (int r = 1; r < RowCount; ++r) {
+        for (ControlArray<Label> *column : m_computer)
+            column->load(r);
+        for (ControlArray<Label> *column : m_player)
+            column->load(r);
+        for (ControlArray<Label> *column : m_computer) {
+            Label &cell = (*column)(r);
+            const Label &above = (*column)(r - 1);
+            cell.setHeight(above.Height());
+            cell.setWidth(above.Width());
+            cell.setLeft(above.Left());
+            cell.setTop(above.Top() + ComputerStep);
+            cell.show();
+        }
+        for (ControlArray<Label> *column : m_player) {
+            Label &cell = (*column)(r);
+            const Label &above = (*column)(r - 1);
+            cell.setTop(above.Top() + PlayerStep);
+            cell.setLeft(above.Left());
+            cell.setWidth(above.Width());
+            cell.setHeight(above.Height());
+            cell.show();
+        }
+    }
+    for (int r = 0; r < RowCount; ++r) {
+        connect(&lblbigbno(r), &Label::clicked, this, &frmPlayGame::lblbigbno_Click);
+        connect(&lblbigino(r), &Label::clicked, this, &frmPlayGame::lblbigino_Click);
+        connect(&lblbignno(r), &Label::clicked, this, &frmPlayGame::lblbignno_Click);
+        connect(&lblbiggno(r), &Label::clicked, this, &frmPlayGame::lblbiggno_Click);
+        connect(&lblbigono(r), &Label::clicked, this, &frmPlayGame::lblbigono_Click);
+    }
+
+    for (int r = 0; r < RowCount; ++r)
+        ShowCardCaptions(r);
+
+    for (int k = 1; k <= bingo::NumbersPerColumn; ++k)
+        for (ControlArray<Label> *row : m_board)
+            (*row)(k).hide();
+
+    ClearMarks();
+    tmrCallNumber.start();
+    cmdEnd->setFocus();
+}
+
+void frmPlayGame::NewGame()
+{
+    lblNumX->setCaption(QString());
+    tmrCallNumber.start();
+    cmdPause->setText(tr("&Pause"));
+    m_state.Called.fill(false);
+    for (int k = 1; k <= bingo::NumbersPerColumn; ++k)
+        for (ControlArray<Label> *row : m_board)
+            (*row)(k).hide();
+    for (int r = 0; r < RowCount; ++r) {
+        for (ControlArray<Label> *column : m_computer)
+            (*column)(r).show();
+        for (ControlArray<Label> *column : m_player)
+            (*column)(r).show();
+        bingo::ReadPlayerRow(m_state, m_chooser, r);
+        ShowCardCaptions(r);
+    }
+    ClearMarks();
+    cmdEnd->setFocus();
+}
+
+void frmPlayGame::ShowCardCaptions(int row)
+{
+    for (int k = 0; k < ColumnCount; ++k)
+        computerColumn(k)(row).setCaption(QString::number(m_state.ComputerCard[k][row]));
+    for (int k = 0; k < ColumnCount; ++k)
+        playerColumn(k)(row).setCaption(QString::number(m_state.PlayerCard[k][row]));
+}
+
+void frmPlayGame::ClearMarks()
+{
+    m_playerMarks = {};
+    m_computerMarks = {};
+}
+
+void frmPlayGame::tmrCallNumber_Timer()
+{
+    const std::optional<bingo::NumberCall> call = bingo::CallNextNumber(m_state, m_random);
+    if (!call)
+        return; // a game is decided by the 75th call; nothing is left to draw
+    lblNumX->setCaption(QString::fromStdString(call->CallText));
+    boardRow(call->Column)(call->BoardIndex).show();
+    for (int r : call->ComputerRows) {
+        Mark(m_computerMarks, computerColumn(call->Column), call->Column, r);
+        CheckComputerBingo();
+    }
+}
+
+// A cell's mark and its label's visibility change together, so the line test
+// reads the same card the player sees.
+void frmPlayGame::Mark(bingo::Marks &marks, ControlArray<Label> &cells, int column, int row)
+{
+    marks[column][row] = true;
+    cells(row).hide();
+}
+
+void frmPlayGame::lblbigbno_Click(int index) { MarkPlayerCell(0, index); }
+void frmPlayGame::lblbigino_Click(int index) { MarkPlayerCell(1, index); }
+void frmPlayGame::lblbignno_Click(int index) { MarkPlayerCell(2, index); }
+void frmPlayGame::lblbiggno_Click(int index) { MarkPlayerCell(3, index); }
+void frmPlayGame::lblbigono_Click(int index) { MarkPlayerCell(4, index); }
+
+void frmPlayGame::MarkPlayerCell(int column, int row)
+{
+    // The number comes from the card, not from what the label shows.
+    const int n = m_state.PlayerCard[column][row];
+    if (n < 1 || n > bingo::HighestNumber || !m_state.Called[n] || m_playerMarks[column][row])
+        return;
+    Mark(m_playerMarks, playerColumn(column), column, row);
+    CheckPlayerBingo();
+}
+
+void frmPlayGame::CheckPlayerBingo()
+{
+    if (bingo::HasCompleteLine(m_playerMarks))
+        AnnounceWinner(Side::Player);
+}
+
+void frmPlayGame::CheckComputerBingo()
+{
+    if (bingo::HasCompleteLine(m_computerMarks))
+        AnnounceWinner(Side::Computer);
+}
+
+void frmPlayGame::AnnounceWinner(Side side)
+{
+    tmrCallNumber.stop();
+    if (side == Side::Player)
+        m_services.ShowMessage(this, tr("You got Bingo!! You WON!"), tr("Winner"));
+    else
+        m_services.ShowMessage(this, tr("Computer gets  bingo, you lose"), tr("Loser"));
+    if (!m_services.AskYesNo(this, tr("Play again?"), tr("Continue"))) {
+        m_services.EndProcess();
+        return;
+    }
+    // The finished game stays on the hidden window until the next reset.
+    hide();
+    m_chooser.show();
+}
+
+void frmPlayGame::cmdPause_Click()
+{
+    if (tmrCallNumber.isActive()) {
+        tmrCallNumber.stop();
+        cmdPause->setText(tr("&Play"));
+    } else {
+        tmrCallNumber.start(); // a full interval before the next call
+        cmdPause->setText(tr("&Pause"));
+    }
+}
+
+void frmPlayGame::cmdEnd_Click()
+{
+    m_services.EndProcess();
+}
+
+void frmPlayGame::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    cmdEnd_Click();
+}

@@ -1,0 +1,115 @@
+#ifndef BINGO_WINDOWS_FRMPLAYGAME_H
+#define BINGO_WINDOWS_FRMPLAYGAME_H
+
+#include "CommandButton.h"
+#include "ControlArray.h"
+#include "FixedWindow.h"
+#include "Label.h"
+#include "LineDetection.h"
+
+#include <QTimer>
+
+#include <array>
+
+namespace bingo {
+struct Module1;
+class RandomSource;
+}
+class Services;
+class frmChooseNum;
+
+// The window in which a game is played: the computer's card, the latest
+// call, the board of called numbers, END and Pause, and the player's card.
+// It is created at the first accepted card and afterwards only hidden,
+// shown and reset for the next game.
+class frmPlayGame final : public FixedWindow {
+    Q_OBJECT
+public:
+    enum { CallInterval = 3000 }; // ms between two calls
+
+    frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Services &services,
+                frmChooseNum &chooser);
+
+    // Brings the loaded window back to a fresh game with the accepted card.
+    void NewGame();
+
+    void tmrCallNumber_Timer();
+    void lblbigbno_Click(int index);
+    void lblbigino_Click(int index);
+    void lblbignno_Click(int index);
+    void lblbiggno_Click(int index);
+    void lblbigono_Click(int index);
+    void cmdPause_Click();
+    void cmdEnd_Click();
+
+    // The cells of each card and the board's rows, by column 0..4 (B to O).
+    ControlArray<Label> &boardRow(int column) const { return *m_board[column]; }
+    ControlArray<Label> &computerColumn(int column) const { return *m_computer[column]; }
+    ControlArray<Label> &playerColumn(int column) const { return *m_player[column]; }
+
+    const bingo::Marks &playerMarks() const { return m_playerMarks; }
+    const bingo::Marks &computerMarks() const { return m_computerMarks; }
+
+    QTimer tmrCallNumber;
+    CommandButton *cmdEnd;
+    CommandButton *cmdPause;
+    Label *lblNewNum;
+    Label *lblNumX;
+    Label *lblCalled;
+    Label *lblB;
+    Label *lblI;
+    Label *lblN;
+    Label *lblG;
+    Label *lblO;
+    ControlArray<Label> lblBno;
+    ControlArray<Label> lblIno;
+    ControlArray<Label> lblNNO;
+    ControlArray<Label> lblgno;
+    ControlArray<Label> lblOno;
+    Label *lblCPUnos;
+    Label *lblCpuBingo;
+    ControlArray<Label> lblCpuB;
+    ControlArray<Label> lblcpuI;
+    ControlArray<Label> lblcpun;
+    ControlArray<Label> lblcpug;
+    ControlArray<Label> lblcpuo;
+    Label *lblMyCards;
+    Label *lblbigB;
+    Label *lblbigi;
+    Label *lblbign;
+    Label *lblbigG;
+    Label *lblbigo;
+    ControlArray<Label> lblbigbno;
+    ControlArray<Label> lblbigino;
+    ControlArray<Label> lblbignno;
+    ControlArray<Label> lblbiggno;
+    ControlArray<Label> lblbigono;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum class Side { Player, Computer };
+
+    void Form_Load();
+    void MarkPlayerCell(int column, int row);
+    static void Mark(bingo::Marks &marks, ControlArray<Label> &cells, int column, int row);
+    void CheckPlayerBingo();
+    void CheckComputerBingo();
+    void AnnounceWinner(Side side);
+    void ShowCardCaptions(int row);
+    void ClearMarks();
+
+    bingo::Module1 &m_state;
+    bingo::RandomSource &m_random;
+    Services &m_services;
+    frmChooseNum &m_chooser;
+    const std::array<ControlArray<Label> *, 5> m_board;
+    const std::array<ControlArray<Label> *, 5> m_computer;
+    const std::array<ControlArray<Label> *, 5> m_player;
+    // Kept beside the cells: a mark is set exactly when its label is hidden.
+    bingo::Marks m_playerMarks{};
+    bingo::Marks m_computerMarks{};
+};
+
+#endif
