@@ -31,15 +31,18 @@ std::unique_ptr<QMessageBox> DesktopServices::MakeMessageBox(QWidget *owner, con
 std::unique_ptr<QMessageBox> DesktopServices::MakeQuestionBox(QWidget *owner, const QString &text,
                                                               const QString &title)
 {
-    // Standard Yes and No would make No the escape button, so Escape and the
-    // window manager's close would answer No. Custom buttons are not taken
-    // for an escape button: only a press of Yes or No answers the question.
+    // Standard Yes and No would make No the escape button, and so would a
+    // lone button of the No role: Escape and the window manager's close would
+    // answer No. Two buttons of one role leave the box no escape button, so
+    // only a press of Yes or No answers the question.
     auto box = PlainBox(owner, text, title);
     QPushButton *yes = box->addButton(QApplication::translate("DesktopServices", "&Yes"),
                                       QMessageBox::YesRole);
-    box->addButton(QApplication::translate("DesktopServices", "&No"), QMessageBox::NoRole);
+    QPushButton *no = box->addButton(QApplication::translate("DesktopServices", "&No"),
+                                     QMessageBox::YesRole);
+    no->setObjectName(QStringLiteral("no"));
+    yes->setObjectName(QStringLiteral("yes"));
     box->setDefaultButton(yes);
-    box->setEscapeButton(static_cast<QAbstractButton *>(nullptr));
     return box;
 }
 
@@ -62,7 +65,7 @@ bool DesktopServices::AskYesNo(QWidget *owner, const QString &text, const QStrin
         if (m_ending)
             return false;
         if (QAbstractButton *pressed = box->clickedButton())
-            return box->buttonRole(pressed) == QMessageBox::YesRole;
+            return pressed->objectName() == QLatin1String("yes");
     }
 }
 
