@@ -77,14 +77,15 @@ desktop_wait_gone() {
   desktop_fail "window '$title' still there after ${timeout}s"
 }
 
-# Waits for a child process to end and prints its exit status; fails when it
-# is still running after the timeout.
+# Waits for a child process to end and leaves its exit status in
+# DESKTOP_STATUS; fails when it is still running after the timeout. Not for
+# use in $(...): only the shell that started the process can wait for it.
 desktop_wait_exit() {
   local pid=$1 timeout=${2:-10} i
   for i in $(seq $((timeout * 100))); do
     if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      echo $?
+      DESKTOP_STATUS=0
+      wait "$pid" || DESKTOP_STATUS=$?
       return 0
     fi
     sleep 0.01
