@@ -1,5 +1,8 @@
 #include "Label.h"
 
+#include "AccessibleLabel.h"
+
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMouseEvent>
 
@@ -7,6 +10,8 @@ Label::Label(QWidget *parent, const LabelStyle &style, const TwipRect &design,
              const QString &caption, int index)
     : Placed<QLabel>(parent), m_style(style), m_index(index)
 {
+    static const bool accessible = (QAccessible::installFactory(&AccessibleLabel::Factory), true);
+    Q_UNUSED(accessible);
     setFont(style.Font);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, style.Background.isValid()
@@ -39,9 +44,17 @@ Label *Label::copy(int index) const
 
 void Label::setCaption(const QString &caption)
 {
+    if (caption == text())
+        return;
     QLabel::setText(caption);
     if (m_style.AutoSize)
         place();
+    // Tell a screen reader when the caption is the label's name, as for the
+    // call display; QLabel in this Qt does not.
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void Label::place()
@@ -54,6 +67,12 @@ void Label::place()
         m_twips.Height = Twips(text.height() + frame);
     }
     Placed<QLabel>::place();
+}
+
+void Label::press()
+{
+    if (isVisible())
+        emit clicked(m_index);
 }
 
 void Label::mousePressEvent(QMouseEvent *event)
@@ -69,5 +88,5 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     event->accept();
     if (click)
-        emit clicked(m_index);
+        press();
 }

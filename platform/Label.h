@@ -17,6 +17,7 @@ struct LabelStyle {
     bool Border = false;
     bool Centred = false;
     bool AutoSize = false;
+    bool Pressable = false; // offered to assistive technology as a button
 };
 
 // A label placed in twips that can size itself to its caption and reports
@@ -31,10 +32,13 @@ public:
     Label *copy(int index) const;
 
     int index() const { return m_index; }
-    const LabelStyle &style() const { return m_style; }
+    const LabelStyle &design() const { return m_style; }
 
     void setCaption(const QString &caption);
     QString caption() const { return text(); }
+
+    // What a click does; a hidden label takes no clicks.
+    void press();
 
 signals:
     void clicked(int index);

@@ -101,6 +101,7 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
     LabelStyle callStyle = Caption(DisplayFont(26.25, true), White, false);
     callStyle.Border = true;
     lblNumX = new Label(this, callStyle, lblNumXDesign);
+    lblNumX->setAccessibleDescription(tr("The latest number called"));
     lblCalled = new Label(this, Caption(heading, LightGreen, true), lblCalledDesign,
                           tr("The numbers called"));
 
@@ -139,7 +140,9 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
                                       Letter(k));
         TwipRect cell = PlayerCell;
         cell.Left = PlayerLeft[k];
-        m_player[k]->setDesigned(new Label(this, CardCell(DialogFont(18, true), true), cell));
+        LabelStyle style = CardCell(DialogFont(18, true), true);
+        style.Pressable = true;
+        m_player[k]->setDesigned(new Label(this, style, cell));
     }
 
     connect(&tmrCallNumber, &QTimer::timeout, this, &frmPlayGame::tmrCallNumber_Timer);
@@ -229,10 +232,19 @@ void frmPlayGame::NewGame()
 
 void frmPlayGame::ShowCardCaptions(int row)
 {
-    for (int k = 0; k < ColumnCount; ++k)
-        computerColumn(k)(row).setCaption(QString::number(m_state.ComputerCard[k][row]));
-    for (int k = 0; k < ColumnCount; ++k)
-        playerColumn(k)(row).setCaption(QString::number(m_state.PlayerCard[k][row]));
+    // A screen reader names each cell by its letter and number, and whose it is.
+    for (int k = 0; k < ColumnCount; ++k) {
+        const QString number = QString::number(m_state.ComputerCard[k][row]);
+        Label &cell = computerColumn(k)(row);
+        cell.setCaption(number);
+        cell.setAccessibleName(tr("Computer's %1 %2").arg(Letter(k), number));
+    }
+    for (int k = 0; k < ColumnCount; ++k) {
+        const QString number = QString::number(m_state.PlayerCard[k][row]);
+        Label &cell = playerColumn(k)(row);
+        cell.setCaption(number);
+        cell.setAccessibleName(tr("Your %1 %2").arg(Letter(k), number));
+    }
 }
 
 void frmPlayGame::ClearMarks()

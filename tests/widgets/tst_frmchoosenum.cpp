@@ -144,7 +144,7 @@ void tst_frmChooseNum::loadSeedsOnceAndCopiesRowsFromTheRowAbove()
         QCOMPARE(row.font(), first.font());
         QCOMPARE(row.palette().color(QPalette::Window), first.palette().color(QPalette::Window));
         QCOMPARE(row.frameShape(), first.frameShape());
-        QCOMPARE(row.style().AutoSize, first.style().AutoSize);
+        QCOMPARE(row.design().AutoSize, first.design().AutoSize);
         QCOMPARE(row.Left(), first.Left());
         QCOMPARE(row.Top(), first.Top() + 500 * r);
         for (int k = 0; k < 5; ++k) {

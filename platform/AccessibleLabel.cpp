@@ -1,0 +1,50 @@
+#include "AccessibleLabel.h"
+
+#include "Label.h"
+
+AccessibleLabel::AccessibleLabel(Label *label)
+    : QAccessibleWidget(label, label->design().Pressable ? QAccessible::Button : QAccessible::StaticText)
+{
+}
+
+Label *AccessibleLabel::label() const
+{
+    return static_cast<Label *>(widget());
+}
+
+QString AccessibleLabel::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+        return label()->text();
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::Role AccessibleLabel::role() const
+{
+    return label()->design().Pressable ? QAccessible::Button : QAccessible::StaticText;
+}
+
+QStringList AccessibleLabel::actionNames() const
+{
+    if (label()->design().Pressable)
+        return {pressAction()};
+    return {};
+}
+
+void AccessibleLabel::doAction(const QString &action)
+{
+    if (action == pressAction())
+        label()->press();
+}
+
+QStringList AccessibleLabel::keyBindingsForAction(const QString &) const
+{
+    return {};
+}
+
+QAccessibleInterface *AccessibleLabel::Factory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Label") && object && object->isWidgetType())
+        return new AccessibleLabel(static_cast<Label *>(object));
+    return nullptr;
+}
