@@ -10,13 +10,30 @@ namespace bingo {
 
 namespace {
 
-// The ten pairs of rows, in the order the repeat tests visit them.
-template <typename Visit>
-void ForEachRowPair(Visit visit)
+// True when a column holds one value twice. Every one of the 50 pairs is
+// looked at: a generator does not stop at the first repeat.
+template <typename Cell>
+bool AnyColumnRepeats(Cell cell)
 {
+    bool repeated = false;
     for (int i = 0; i < RowCount - 1; ++i)
         for (int j = i + 1; j < RowCount; ++j)
-            visit(i, j);
+            for (int k = 0; k < ColumnCount; ++k)
+                if (cell(k, i) == cell(k, j))
+                    repeated = true;
+    return repeated;
+}
+
+// Draws a place 0..14 for every cell, row by row from B to O, and draws the
+// whole card again after any repeat, so every legal card is equally likely.
+template <typename Place, typename Cell>
+void DrawCardUntilLegal(RandomSource &random, Place place, Cell cell)
+{
+    do {
+        for (int r = 0; r < RowCount; ++r)
+            for (int k = 0; k < ColumnCount; ++k)
+                place(k, r, DrawBelow(random, NumbersPerColumn));
+    } while (AnyColumnRepeats(cell));
 }
 
 std::int16_t DecimalValue(const std::string &text)
@@ -60,37 +77,19 @@ void CheckRepeats(Module1 &state)
 
 void MakeComputerCard(Module1 &state, RandomSource &random)
 {
-    // A repeat redraws the whole card, not just its column, so every legal
-    // card stays equally likely.
-    bool repeated;
-    do {
-        repeated = false;
-        for (int r = 0; r < RowCount; ++r)
-            for (int k = 0; k < ColumnCount; ++k)
-                state.ComputerCard[k][r] = static_cast<std::int16_t>(
-                    DrawBelow(random, NumbersPerColumn) + ColumnOffset(k) + 1);
-        ForEachRowPair([&](int i, int j) {
-            for (int k = 0; k < ColumnCount; ++k)
-                if (state.ComputerCard[k][i] == state.ComputerCard[k][j])
-                    repeated = true;
-        });
-    } while (repeated);
+    DrawCardUntilLegal(
+        random,
+        [&](int k, int r, int p) {
+            state.ComputerCard[k][r] = static_cast<std::int16_t>(ColumnOffset(k) + p + 1);
+        },
+        [&](int k, int r) { return state.ComputerCard[k][r]; });
 }
 
 void ChooseNumbersAtRandom(CardLists &lists, RandomSource &random)
 {
-    bool repeated;
-    do {
-        repeated = false;
-        for (int r = 0; r < RowCount; ++r)
-            for (int k = 0; k < ColumnCount; ++k)
-                lists.setSelectedPosition(k, r, DrawBelow(random, NumbersPerColumn));
-        ForEachRowPair([&](int i, int j) {
-            for (int k = 0; k < ColumnCount; ++k)
-                if (lists.selectedPosition(k, i) == lists.selectedPosition(k, j))
-                    repeated = true;
-        });
-    } while (repeated);
+    DrawCardUntilLegal(
+        random, [&](int k, int r, int p) { lists.setSelectedPosition(k, r, p); },
+        [&](int k, int r) { return lists.selectedPosition(k, r); });
 }
 
 } // namespace bingo
