@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("bingo"));
-    QApplication::setDesktopFileName(QStringLiteral("bingo"));
+    QApplication::setDesktopFileName(QStringLiteral("page.bingo.bingo"));
     // Windows are only ever hidden; the game ends on its own commands alone.
     QApplication::setQuitOnLastWindowClosed(false);
 

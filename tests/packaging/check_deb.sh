@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the built tree into a scratch folder, checks
+# its control fields and contents, unpacks it and plays the part of a user
+# who starts the packaged game on a desktop and leaves with Exit.
+#   check_deb.sh BUILD_DIR APP_ID VERSION SIZE...
+set -euo pipefail
+build=$1 id=$2 version=$3
+here=$(dirname "$0")
+source "$here/installed_tree.sh"
+source "$here/../e2e/desktop.sh"
+
+check_fields() {
+  local pair got description summary
+  for pair in Package=bingo Version=$version Architecture=$(dpkg --print-architecture) Section=games; do
+    got=$(dpkg-deb -f "$deb" "${pair%%=*}")
+    [[ $got == "${pair#*=}" ]] || tree_fail "${pair%%=*} is '$got', not '${pair#*=}'"
+  done
+  [[ -n $(dpkg-deb -f "$deb" Maintainer) ]] || tree_fail "no Maintainer"
+  description=$(dpkg-deb -f "$deb" Description)
+  summary=$(head -n 1 <<<"$description")
+  [[ -n $summary && $(wc -l <<<"$description") -gt 1 ]] || tree_fail "Description lacks a summary or a body"
+  ! grep -qxF " $summary" <<<"$(tail -n +2 <<<"$description")" || tree_fail "Description repeats its summary"
+}
+
+# The packages named, and each clause satisfied by what is installed here,
+# which also catches a misspelt name or an impossible version.
+check_depends() {
+  local depends want clause alternative name installed satisfied
+  depends=$(dpkg-deb -f "$deb" Depends)
+  for want in libqt6widgets6 libqt6gui6 libqt6core6 fonts-dejavu-extra fonts-liberation2 qt6-qpa-plugins; do
+    grep -qE "(^|[,|] *)$want( |,|$)" <<<"$depends" || tree_fail "Depends lacks $want: $depends"
+  done
+  while read -r clause; do
+    satisfied=no
+    while read -r alternative; do
+      name=${alternative%% *}
+      installed=$(dpkg-query -W -f='${Status} ${Version}' "$name" 2>/dev/null) || continue
+      [[ $installed == "install ok installed "* ]] || continue
+      if [[ $alternative =~ \((.*)\ (.*)\) ]]; then
+        dpkg --compare-versions "${installed##* }" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" || continue
+      fi
+      satisfied=yes
+    done < <(tr '|' '\n' <<<"$clause")
+    [[ $satisfied == yes ]] || tree_fail "dependency '$clause' is not satisfied on this system"
+  done < <(tr ',' '\n' <<<"$depends")
+}
+
+# All under /usr (not /usr/local), owned by root, with what a desktop needs.
+check_contents() {
+  local contents=$scratch/contents wanted size path
+  dpkg-deb -c "$deb" >"$contents"
+  awk '$2 != "root/root" || $6 !~ /^\.\/usr\// || $6 ~ /^\.\/usr\/local\// { bad = 1; print }
+       END { exit bad }' "$contents" || tree_fail "entries not root's or outside /usr (above)"
+  wanted=(usr/bin/bingo usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml
+          usr/share/icons/hicolor/scalable/apps/$id.svg)
+  for size in "$@"; do
+    wanted+=(usr/share/icons/hicolor/${size}x${size}/apps/$id.png)
+  done
+  for path in "${wanted[@]}"; do
+    awk -v p="./$path" '$6 == p { found = 1 } END { exit !found }' "$contents" ||
+      tree_fail "package lacks $path"
+  done
+}
+
+# Started as a desktop would start it, with the system's Qt and plugins only.
+# Run in a subshell, so the desktop's clean-up and this script's do not
+# replace each other.
+play_packaged() (
+  local program=$1 entry=$2 pid window wm_class startup_class
+  desktop_start
+  env -u QT_PLUGIN_PATH -u LD_LIBRARY_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH QT_QPA_PLATFORM=xcb \
+    "$program" >"$scratch/bingo.log" 2>&1 &
+  pid=$!
+  window=$(desktop_wait_window "Choose Numbers")
+  # Window lists on X11 match a window to its desktop entry by this class.
+  wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
+  startup_class=$(desktop_entry_key "$entry" StartupWMClass)
+  [[ $wm_class == "$startup_class" ]] ||
+    tree_fail "window class '$wm_class' is not the StartupWMClass '$startup_class'"
+  desktop_click "$window" 300 44
+  desktop_wait_exit "$pid" 10
+  [[ $DESKTOP_STATUS == 0 ]] || tree_fail "bingo ended with status $DESKTOP_STATUS: $(cat "$scratch/bingo.log")"
+  ! pgrep -x -f -- "$program" >/dev/null || tree_fail "a packaged bingo is still running"
+)
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+  tree_fail "cpack: $(cat "$scratch/cpack.log")"
+deb=$scratch/out/bingo_${version}_$(dpkg --print-architecture).deb
+[[ -f $deb ]] || tree_fail "no $(basename "$deb") among: $(ls "$scratch/out")"
+
+check_fields
+check_depends
+check_contents "${@:4}"
+# What the package unpacks to must pass the same checks as an install.
+dpkg-deb -x "$deb" "$scratch/root"
+check_installed_tree "$scratch/root/usr" "${@:2}"
+! grep -qE 'RPATH|RUNPATH' <<<"$(readelf -d "$scratch/root/usr/bin/bingo")" ||
+  tree_fail "packaged program has a run-time search path"
+play_packaged "$scratch/root/usr/bin/bingo" "$scratch/root/usr/share/applications/$id.desktop"
+echo "PASS: Debian package"

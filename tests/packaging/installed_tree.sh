@@ -1,0 +1,88 @@
+# Checks on an installed tree (a DESTDIR or an unpacked package) that a
+# desktop would find the game there and accept its files. Source it, then
+# call check_installed_tree USR APP_ID VERSION SIZE...
+
+tree_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The value of KEY in the [Desktop Entry] group of a desktop entry.
+desktop_entry_key() {
+  awk -v key="$2" '
+    /^\[/ { in_entry = ($0 == "[Desktop Entry]") }
+    in_entry && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
+  ' "$1"
+}
+
+# Runs a validator and fails on anything it reports, not only on errors.
+validate_quietly() { # validate_quietly "what" command...
+  local what=$1 out status=0
+  shift
+  out=$("$@" 2>&1) || status=$?
+  if ((status != 0)) || grep -qE '^ *[EWIP]: |^[^:]+: (error|warning|hint): ' <<<"$out"; then
+    tree_fail "$what: $out"
+  fi
+}
+
+check_desktop_entry() {
+  local usr=$1 id=$2 entry=$1/share/applications/$2.desktop key want got
+  [[ -f $entry ]] || tree_fail "no desktop entry share/applications/$id.desktop"
+  validate_quietly "desktop-file-validate" desktop-file-validate "$entry"
+  for key in Type=Application Name=Bingo Exec=bingo Icon=$id Terminal=false; do
+    want=${key#*=}
+    got=$(desktop_entry_key "$entry" "${key%%=*}")
+    [[ $got == "$want" ]] || tree_fail "desktop entry ${key%%=*} is '$got', not '$want'"
+  done
+  for key in Comment Keywords StartupWMClass; do
+    [[ -n $(desktop_entry_key "$entry" "$key") ]] || tree_fail "desktop entry has no $key"
+  done
+  for want in Game BoardGame; do
+    [[ ";$(desktop_entry_key "$entry" Categories)" == *";$want;"* ]] ||
+      tree_fail "desktop entry Categories lack $want"
+  done
+  [[ -x $usr/bin/$(desktop_entry_key "$entry" Exec) ]] || tree_fail "Exec names no installed program"
+}
+
+check_metainfo() {
+  local usr=$1 id=$2 version=$3 metainfo=$1/share/metainfo/$2.metainfo.xml
+  [[ -f $metainfo ]] || tree_fail "no metainfo share/metainfo/$id.metainfo.xml"
+  validate_quietly "appstreamcli validate" appstreamcli validate --no-net --pedantic --strict "$metainfo"
+  # The tree check also finds the desktop entry the launchable names.
+  validate_quietly "appstreamcli validate-tree" appstreamcli validate-tree --no-net --pedantic --strict "$usr"
+  local query got want
+  for query in "/component/id=$id" "/component/launchable[@type='desktop-id']=$id.desktop" \
+    "/component/provides/binary=bingo" "/component/releases/release[1]/@version=$version" \
+    "/component/content_rating/@type=oars-1.1"; do
+    want=${query##*=}
+    got=$(xmllint --xpath "string(${query%=*})" "$metainfo")
+    [[ $got == "$want" ]] || tree_fail "metainfo ${query%=*} is '$got', not '$want'"
+  done
+  [[ -x $usr/bin/bingo ]] || tree_fail "the metainfo's binary bingo is not installed"
+}
+
+check_icons() {
+  local usr=$1 id=$2 hicolor=$1/share/icons/hicolor size png svg
+  shift 2
+  for size in "$@"; do
+    png=$hicolor/${size}x${size}/apps/$id.png
+    [[ -f $png ]] || tree_fail "no ${size}x${size} icon"
+    [[ $(identify -format '%m %wx%h %A' "$png") == "PNG ${size}x${size} True" ]] ||
+      tree_fail "icon $png is $(identify -format '%m %wx%h alpha %A' "$png")"
+  done
+  svg=$hicolor/scalable/apps/$id.svg
+  [[ -f $svg ]] || tree_fail "no scalable icon"
+  xmllint --noout "$svg" || tree_fail "scalable icon is not well-formed XML"
+  [[ $(xmllint --xpath 'concat(local-name(/*), " ", namespace-uri(/*))' "$svg") == "svg http://www.w3.org/2000/svg" ]] ||
+    tree_fail "scalable icon is not an SVG document"
+  [[ -n $(xmllint --xpath 'string(/*/@viewBox)' "$svg") ]] || tree_fail "scalable icon has no viewBox"
+}
+
+check_installed_tree() {
+  local usr=$1 id=$2 version=$3
+  shift 3
+  [[ -x $usr/bin/bingo ]] || tree_fail "no program bin/bingo"
+  check_desktop_entry "$usr" "$id"
+  check_metainfo "$usr" "$id" "$version"
+  check_icons "$usr" "$id" "$@"
+}
