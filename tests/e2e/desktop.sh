@@ -14,35 +14,73 @@ desktop_check() { # desktop_check "what" command...
 }
 
 desktop_start() {
-  local n
-  for n in $(seq 101 199); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break
-  done
-  export DISPLAY=:$n
   DESKTOP_SCRATCH=$(mktemp -d)
-  Xvfb "$DISPLAY" -screen 0 "${DESKTOP_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
-    >"$DESKTOP_SCRATCH/xvfb.log" 2>&1 &
-  DESKTOP_XVFB=$!
-  local i
-  for i in $(seq 500); do
-    [[ -e /tmp/.X11-unix/X$n ]] && xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.01
+  trap desktop_stop EXIT
+  trap 'exit 143' TERM
+  trap 'exit 130' INT
+  # Xvfb's lock file settles which of the tests started side by side gets a
+  # display; the loser exits, and the winner names its display once it takes
+  # connections, so a test never talks to another test's server.
+  local n i
+  for n in $(seq 101 199); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+    : >"$DESKTOP_SCRATCH/display"
+    Xvfb ":$n" -displayfd 3 -screen 0 "${DESKTOP_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
+      3>"$DESKTOP_SCRATCH/display" >"$DESKTOP_SCRATCH/xvfb.log" 2>&1 &
+    DESKTOP_XVFB=$!
+    for i in $(seq 500); do
+      [[ -s $DESKTOP_SCRATCH/display ]] && break 2
+      kill -0 "$DESKTOP_XVFB" 2>/dev/null || break
+      sleep 0.01
+    done
+    kill "$DESKTOP_XVFB" 2>/dev/null || true
+    wait "$DESKTOP_XVFB" 2>/dev/null || true
+    DESKTOP_XVFB=
   done
+  [[ -n $DESKTOP_XVFB ]] || desktop_fail "Xvfb did not start: $(cat "$DESKTOP_SCRATCH/xvfb.log")"
+  export DISPLAY=:$n
   xdpyinfo >/dev/null 2>&1 || desktop_fail "Xvfb did not start on $DISPLAY"
   # A config of its own, so nothing of the user's desktop leaks in.
-  HOME=$DESKTOP_SCRATCH openbox --sm-disable >"$DESKTOP_SCRATCH/openbox.log" 2>&1 &
+  HOME=$DESKTOP_SCRATCH XDG_CONFIG_HOME=$DESKTOP_SCRATCH/.config \
+    openbox --sm-disable >"$DESKTOP_SCRATCH/openbox.log" 2>&1 &
   DESKTOP_WM=$!
   for i in $(seq 500); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.01
   done
-  trap desktop_stop EXIT
+  # openbox names itself before it reads events, and a window mapped in
+  # between is never managed: the desktop is ready once a probe window has
+  # been mapped by it.
+  local probe attempt seen
+  command -v xlogo >/dev/null || desktop_fail "xlogo (package x11-apps) is missing"
+  for attempt in $(seq 10); do
+    xlogo -title desktop-probe -geometry 16x16+0+0 >/dev/null 2>&1 &
+    probe=$!
+    seen=
+    for i in $(seq 100); do
+      seen=$(xdotool search --onlyvisible --name '^desktop-probe$' 2>/dev/null) || true
+      [[ -n $seen ]] && break
+      sleep 0.01
+    done
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    if [[ -n $seen ]]; then
+      desktop_wait_gone desktop-probe 5
+      return 0
+    fi
+  done
+  desktop_fail "openbox does not manage windows on $DISPLAY"
 }
 
 desktop_stop() {
-  [[ -n ${DESKTOP_WM:-} ]] && kill "$DESKTOP_WM" 2>/dev/null
-  [[ -n ${DESKTOP_XVFB:-} ]] && kill "$DESKTOP_XVFB" 2>/dev/null
-  wait 2>/dev/null
+  local pid
+  for pid in ${DESKTOP_LAUNCHED:-}; do
+    kill -9 "$pid" 2>/dev/null || true
+  done
+  # Also run under set -e: nothing here may end the trap early.
+  [[ -n ${DESKTOP_WM:-} ]] && { kill "$DESKTOP_WM" 2>/dev/null || true; }
+  [[ -n ${DESKTOP_XVFB:-} ]] && { kill "$DESKTOP_XVFB" 2>/dev/null || true; }
+  wait 2>/dev/null || true
   [[ -n ${DESKTOP_SCRATCH:-} ]] && rm -rf "$DESKTOP_SCRATCH"
   return 0
 }
@@ -108,11 +146,194 @@ desktop_click() {
 desktop_keys() {
   local id=$1
   shift
-  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+  # --sync alone would wait for ever on a window that is never activated.
+  timeout 5 xdotool windowactivate --sync "$id" 2>/dev/null ||
+    timeout 5 xdotool windowfocus --sync "$id" || true
   xdotool key --delay 30 "$@"
 }
 
 # Writes a window's picture as PNG.
 desktop_shot() {
   import -window "$1" "$2"
+}
+
+# Starts a program in the background on this desktop and leaves its PID in
+# DESKTOP_PID; desktop_stop kills it should the test end before it does.
+desktop_launch() {
+  "$@" &
+  DESKTOP_PID=$!
+  DESKTOP_LAUNCHED="${DESKTOP_LAUNCHED:-} $DESKTOP_PID"
+}
+
+# Prints the path of libfaketime's preload library; fails when it is absent.
+desktop_faketime_library() {
+  local lib
+  lib=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1)
+  [[ -z $lib ]] && lib=$(compgen -G '/usr/lib/*/faketime/libfaketime.so.1' | head -n 1)
+  [[ -n $lib && -r $lib ]] || desktop_fail "libfaketime.so.1 not found (install libfaketime)"
+  echo "$lib"
+}
+
+# Sets DESKTOP_FASTER to an env command line that runs a program with its
+# clocks, the monotonic one included, going SPEED times as fast:
+#   desktop_launch "${DESKTOP_FASTER[@]}" program
+desktop_faster() {
+  local lib
+  lib=$(desktop_faketime_library) || exit 1
+  DESKTOP_FASTER=(env "LD_PRELOAD=$lib" "FAKETIME=+0 x$1" FAKETIME_DONT_FAKE_MONOTONIC=0)
+}
+
+# WM_NORMAL_HINTS as "MINWxMINH MAXWxMAXH" (empty parts when not set).
+desktop_size_hints() {
+  xprop -id "$1" WM_NORMAL_HINTS | awk '
+    /minimum size:/ {min = $(NF-2) "x" $NF}
+    /maximum size:/ {max = $(NF-2) "x" $NF}
+    END {print min " " max}'
+}
+
+# The window functions that _MOTIF_WM_HINTS grants, as a number (bits: 2
+# resize, 4 move, 8 minimise, 16 maximise, 32 close); fails when the hint
+# does not name functions at all.
+desktop_motif_functions() {
+  local hint flags functions
+  hint=$(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/^_MOTIF_WM_HINTS([^)]*) = //p')
+  [[ -n $hint ]] || desktop_fail "window $1 has no _MOTIF_WM_HINTS"
+  IFS=', ' read -r flags functions _ <<<"$hint"
+  ((flags & 1)) || desktop_fail "window $1: _MOTIF_WM_HINTS ($hint) names no functions"
+  # With bit 1 (all) set, the others listed are the ones taken away.
+  if ((functions & 1)); then
+    echo $((~functions & 62))
+  else
+    echo $((functions & 62))
+  fi
+}
+
+# The atoms of _NET_WM_STATE, one a line.
+desktop_net_wm_state() {
+  xprop -id "$1" _NET_WM_STATE | sed -n 's/^_NET_WM_STATE(ATOM) = //p' | tr -s ', ' '\n'
+}
+
+# True when a window asks to be left out of task bars.
+desktop_skips_taskbar() {
+  desktop_net_wm_state "$1" | grep -qx _NET_WM_STATE_SKIP_TASKBAR
+}
+
+# Asks the window manager to close a window, as a user does with Alt+F4:
+# openbox's stock key binding sends it WM_DELETE_WINDOW.
+desktop_close() {
+  grep -q '<keybind key="A-F4">' /etc/xdg/openbox/rc.xml 2>/dev/null ||
+    desktop_fail "openbox's configuration has no Alt+F4 binding to close a window"
+  desktop_keys "$1" alt+F4
+}
+
+# Fails unless a mapped window with this title stays mapped for SECONDS.
+desktop_stays() {
+  local title=$1 end
+  end=$(desktop_deadline "$2")
+  while (($(date +%s%3N) < end)); do
+    desktop_has_window "$title" || desktop_fail "window '$title' went away"
+    sleep 0.05
+  done
+}
+
+# Fails unless the process has gone and no process of this program is left
+# on this desktop, nor any window of it.
+desktop_check_gone() { # desktop_check_gone PID PROGRAM
+  local pid=$1 program=$2 other exact
+  kill -0 "$pid" 2>/dev/null && desktop_fail "process $pid still running"
+  exact=$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$program")
+  for other in $(pgrep -x -f -- "$exact"); do
+    tr '\0' '\n' <"/proc/$other/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" &&
+      desktop_fail "process $other of $program still running on $DISPLAY"
+  done
+  [[ -z $(xdotool search --pid "$pid" 2>/dev/null) ]] || desktop_fail "windows of process $pid remain"
+  return 0
+}
+
+# Moves the pointer to the screen's corner, off every window and its hover.
+desktop_pointer_away() {
+  xdotool mousemove 0 0
+}
+
+# Writes part of a window's picture (WIDTHxHEIGHT+X+Y of its client area).
+desktop_shot_region() {
+  import -silent -window "$1" -crop "$2" +repage "$3"
+}
+
+# The time, in ms since the epoch as date +%s%3N prints it, SECONDS (which
+# may have a fraction) from now.
+desktop_deadline() {
+  awk -v now="$(date +%s%3N)" -v s="$1" 'BEGIN {printf "%.0f\n", now + s * 1000}'
+}
+
+# Milliseconds gone by since a time that date +%s%3N printed.
+desktop_ms_since() {
+  echo $(($(date +%s%3N) - $1))
+}
+
+# A signature of a region's pixels: equal pictures, equal signatures; empty
+# when the window cannot be read.
+desktop_signature() { # desktop_signature WINDOW GEOMETRY
+  import -silent -window "$1" -crop "$2" +repage -format '%#' info: 2>/dev/null || true
+}
+
+# Waits until a region's signature differs from OLD; prints the new one.
+desktop_wait_change() { # desktop_wait_change WINDOW GEOMETRY OLD TIMEOUT WHAT
+  local window=$1 geometry=$2 old=$3 timeout=$4 what=$5 now end
+  end=$(desktop_deadline "$timeout")
+  while (($(date +%s%3N) < end)); do
+    now=$(desktop_signature "$window" "$geometry")
+    if [[ -n $now && $now != "$old" ]]; then
+      echo "$now"
+      return 0
+    fi
+    sleep 0.02
+  done
+  desktop_fail "$what: no change within ${timeout}s"
+}
+
+# Waits until a region has looked the same for a fifth of a second, so a
+# repaint in progress is never taken for the result; prints its signature.
+desktop_wait_still() { # desktop_wait_still WINDOW GEOMETRY TIMEOUT WHAT
+  local window=$1 geometry=$2 timeout=$3 what=$4 now last= since=0 end
+  end=$(desktop_deadline "$timeout")
+  while (($(date +%s%3N) < end)); do
+    now=$(desktop_signature "$window" "$geometry")
+    if [[ -n $now && $now == "$last" ]]; then
+      (($(date +%s%3N) - since >= 200)) && { echo "$now"; return 0; }
+    else
+      last=$now
+      since=$(date +%s%3N)
+    fi
+    sleep 0.02
+  done
+  desktop_fail "$what: still changing after ${timeout}s"
+}
+
+# Fails if a region's signature moves away from OLD within SECONDS.
+desktop_check_unchanged() { # desktop_check_unchanged WINDOW GEOMETRY OLD SECONDS WHAT
+  local window=$1 geometry=$2 old=$3 seconds=$4 what=$5 now end
+  end=$(desktop_deadline "$seconds")
+  while (($(date +%s%3N) < end)); do
+    now=$(desktop_signature "$window" "$geometry")
+    [[ -n $now && $now != "$old" ]] && desktop_fail "$what"
+    sleep 0.05
+  done
+  return 0
+}
+
+# Mean brightness (0..1) of each given region of a picture file, one a line.
+desktop_brightness() { # desktop_brightness FILE GEOMETRY...
+  local file=$1 crops=() geometry
+  shift
+  for geometry in "$@"; do
+    crops+=('(' -clone 0 -crop "$geometry" +repage ')')
+  done
+  convert "$file" "${crops[@]}" -delete 0 -colorspace Gray -format '%[fx:mean]\n' info:
+}
+
+# How many pixels of a region of a picture file are white or nearly so.
+desktop_white_pixels() { # desktop_white_pixels FILE GEOMETRY
+  convert "$1" -crop "$2" +repage -colorspace Gray -threshold 85% \
+    -format '%[fx:round(mean*w*h)]' info:
 }
