@@ -1,5 +1,7 @@
 #include "DropDownList.h"
 
+#include <QEvent>
+
 DropDownList::DropDownList(QWidget *parent, const QFont &font, const TwipRect &design, int index)
     : Placed<QComboBox>(parent), m_index(index)
 {
@@ -22,4 +24,28 @@ void DropDownList::addItemText(const QString &text)
     const int selected = currentIndex();
     addItem(text);
     setCurrentIndex(selected);
+}
+
+void DropDownList::changeEvent(QEvent *event)
+{
+    // QComboBox builds its whole pop-up list just to hand it a new font, and
+    // a card's 25 lists all get their font long before any is opened: the
+    // pop-up takes it when it is first shown instead.
+    if (event->type() == QEvent::FontChange && !m_popupShown) {
+        m_popupFontPending = true;
+        QWidget::changeEvent(event);
+        return;
+    }
+    Placed<QComboBox>::changeEvent(event);
+}
+
+void DropDownList::showPopup()
+{
+    m_popupShown = true;
+    if (m_popupFontPending) {
+        m_popupFontPending = false;
+        QEvent fontChange(QEvent::FontChange);
+        Placed<QComboBox>::changeEvent(&fontChange);
+    }
+    Placed<QComboBox>::showPopup();
 }

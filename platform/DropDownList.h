@@ -21,8 +21,15 @@ public:
     // Appends an item and keeps the list's current selection, none included.
     void addItemText(const QString &text);
 
+    void showPopup() override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     int m_index;
+    bool m_popupShown = false;
+    bool m_popupFontPending = false;
 };
 
 #endif
