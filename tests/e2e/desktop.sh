@@ -175,12 +175,14 @@ desktop_faketime_library() {
 }
 
 # Sets DESKTOP_FASTER to an env command line that runs a program with its
-# clocks, the monotonic one included, going SPEED times as fast:
+# clocks, the monotonic one included, going SPEED times as fast. File times
+# stay true, or fontconfig would take every font cache for out of date and
+# rewrite it:
 #   desktop_launch "${DESKTOP_FASTER[@]}" program
 desktop_faster() {
   local lib
   lib=$(desktop_faketime_library) || exit 1
-  DESKTOP_FASTER=(env "LD_PRELOAD=$lib" "FAKETIME=+0 x$1" FAKETIME_DONT_FAKE_MONOTONIC=0)
+  DESKTOP_FASTER=(env "LD_PRELOAD=$lib" "FAKETIME=+0 x$1" FAKETIME_DONT_FAKE_MONOTONIC=0 NO_FAKE_STAT=1)
 }
 
 # WM_NORMAL_HINTS as "MINWxMINH MAXWxMAXH" (empty parts when not set).
