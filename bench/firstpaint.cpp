@@ -1,0 +1,28 @@
+// The program's own start-up, wired exactly as main.cpp wires it, ended as
+// soon as the chooser's first paint is done, so that an instruction count
+// holds the start-up and nothing of the teardown.
+#include "Bench.h"
+#include "ClockRandom.h"
+#include "DesktopServices.h"
+#include "Module1.h"
+#include "frmChooseNum.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("bingo"));
+    QApplication::setDesktopFileName(QStringLiteral("bingo"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    bingo::Module1 state;
+    ClockRandom random;
+    DesktopServices services;
+    frmChooseNum chooser(state, random, services);
+    PaintWatch watch([&chooser] { return &chooser; }, [] { std::_Exit(0); });
+    chooser.show();
+    return app.exec();
+}
