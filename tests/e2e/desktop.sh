@@ -225,7 +225,17 @@ desktop_skips_taskbar() {
 desktop_close() {
   grep -q '<keybind key="A-F4">' /etc/xdg/openbox/rc.xml 2>/dev/null ||
     desktop_fail "openbox's configuration has no Alt+F4 binding to close a window"
-  desktop_keys "$1" alt+F4
+  # openbox acts on the window it has taken in and focused; a window only
+  # just mapped may not be either yet, and the key would close nothing.
+  local id=$1 i
+  for i in $(seq 500); do
+    if xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+      timeout 5 xdotool windowactivate --sync "$id" 2>/dev/null || true
+      [[ $(xdotool getactivewindow 2>/dev/null) == "$id" ]] && break
+    fi
+    sleep 0.01
+  done
+  xdotool key --delay 30 alt+F4
 }
 
 # Fails unless a mapped window with this title stays mapped for SECONDS.
