@@ -1,7 +1,17 @@
 # What the end-to-end tests know of the game's screens: where its controls
 # are, how a marked cell or an empty call display looks, and the moves a
-# player makes. Source desktop.sh first and set BINGO to the program. All is
-# read from the X server: the game itself reports nothing.
+# player makes. Each test sources it first and calls bingo_begin. All is read
+# from the X server: the game itself reports nothing.
+
+set -euo pipefail
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+
+# The program under test, from the test's argument, on a desktop of its own.
+bingo_begin() { # bingo_begin PATH-TO-BINGO
+  BINGO=$(realpath "$1")
+  desktop_start
+}
 
 # The calls come this many times as fast under libfaketime: 300 ms apart.
 BINGO_SPEED=10

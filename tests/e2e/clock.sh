@@ -2,13 +2,8 @@
 # The game on its own clock, not sped up: the first call comes 3 s after
 # Play, clicks before it mark nothing, and Alt+E (END) ends the game.
 #   clock.sh PATH-TO-BINGO
-set -euo pipefail
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
-here=$(dirname "${BASH_SOURCE[0]}")
-source "$here/desktop.sh"
-source "$here/bingo.sh"
-BINGO=$(realpath "$1")
-desktop_start
+source "$(dirname "${BASH_SOURCE[0]}")/bingo.sh"
+bingo_begin "$1"
 
 echo "== the first call comes 3 s after Play"
 bingo_start

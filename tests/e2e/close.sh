@@ -4,13 +4,8 @@
 # window, running or paused; goes on to "Continue" from the winner's box as
 # OK does; and leaves "Continue" open, as only Yes or No answer it.
 #   close.sh PATH-TO-BINGO
-set -euo pipefail
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
-here=$(dirname "${BASH_SOURCE[0]}")
-source "$here/desktop.sh"
-source "$here/bingo.sh"
-BINGO=$(realpath "$1")
-desktop_start
+source "$(dirname "${BASH_SOURCE[0]}")/bingo.sh"
+bingo_begin "$1"
 
 echo "== close on 'Choose Numbers'"
 bingo_start

@@ -2,13 +2,8 @@
 # A sped-up game to its end, OK clicked, "Play again?" answered No with
 # Alt+N: the game ends with status 0.
 #   ending.sh PATH-TO-BINGO
-set -euo pipefail
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
-here=$(dirname "${BASH_SOURCE[0]}")
-source "$here/desktop.sh"
-source "$here/bingo.sh"
-BINGO=$(realpath "$1")
-desktop_start
+source "$(dirname "${BASH_SOURCE[0]}")/bingo.sh"
+bingo_begin "$1"
 
 echo "== a game to its end"
 bingo_start fast

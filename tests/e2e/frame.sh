@@ -2,13 +2,8 @@
 # "Choose Numbers" as the window manager sees it, and the two ways out of it
 # before any game: Random then the Exit button, and Alt+E on a blank card.
 #   frame.sh PATH-TO-BINGO
-set -euo pipefail
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
-here=$(dirname "${BASH_SOURCE[0]}")
-source "$here/desktop.sh"
-source "$here/bingo.sh"
-BINGO=$(realpath "$1")
-desktop_start
+source "$(dirname "${BASH_SOURCE[0]}")/bingo.sh"
+bingo_begin "$1"
 
 echo "== the frame of 'Choose Numbers'"
 bingo_start

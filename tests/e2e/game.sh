@@ -3,13 +3,8 @@
 # Play, marks, Pause, the game's end, "Play again?" answered Yes, a fresh
 # second game on the same card, and END.
 #   game.sh PATH-TO-BINGO
-set -euo pipefail
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
-here=$(dirname "${BASH_SOURCE[0]}")
-source "$here/desktop.sh"
-source "$here/bingo.sh"
-BINGO=$(realpath "$1")
-desktop_start
+source "$(dirname "${BASH_SOURCE[0]}")/bingo.sh"
+bingo_begin "$1"
 
 echo "== Play on a blank card opens nothing"
 bingo_start fast
