@@ -1,9 +1,10 @@
-// The program's own start-up, wired exactly as main.cpp wires it, ended as
+// The program's own start-up, wired as main.cpp wires it, ended as
 // soon as the chooser's first paint is done, so that an instruction count
 // holds the start-up and nothing of the teardown.
 #include "Bench.h"
 #include "ClockRandom.h"
 #include "DesktopServices.h"
+#include "GameApplication.h"
 #include "Module1.h"
 #include "frmChooseNum.h"
 
@@ -13,10 +14,9 @@
 
 int main(int argc, char *argv[])
 {
+    KeepToTheSessionBus();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("bingo"));
-    QApplication::setDesktopFileName(QStringLiteral("bingo"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    SetUpGameApplication();
 
     bingo::Module1 state;
     ClockRandom random;

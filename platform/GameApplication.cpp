@@ -1,0 +1,21 @@
+#include "GameApplication.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+void KeepToTheSessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists())
+        return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+void SetUpGameApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("bingo"));
+    QApplication::setDesktopFileName(QStringLiteral("page.bingo.bingo"));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
