@@ -2,6 +2,7 @@
 #define BINGO_BENCH_HARNESS_H
 
 #include "AnsweringServices.h"
+#include "Bench.h"
 #include "Module1.h"
 #include "ScriptedRandom.h"
 #include "frmChooseNum.h"
@@ -10,12 +11,29 @@
 #include <cstdio>
 #include <cstdlib>
 
-// The real windows over scripted random values, every question answered Yes.
+[[noreturn]] inline void Fail(const char *what)
+{
+    std::fprintf(stderr, "FAIL: %s\n", what);
+    std::exit(1);
+}
+
+// The real windows over scripted random values, every question answered Yes,
+// each watched for its paints.
 struct Harness {
     bingo::Module1 state;
     ScriptedRandom random;
     AnsweringServices services;
     frmChooseNum chooser{state, random, services};
+    PaintWatch chooserPaint{[this] { return &chooser; }};
+    PaintWatch playPaint{[this] { return play(); }};
+
+    // Every timed run starts from the chooser on screen and painted.
+    void showChooser()
+    {
+        chooser.show();
+        if (!WaitUntil([this] { return chooserPaint.done(); }))
+            Fail("the chooser was never painted");
+    }
 
     frmPlayGame *play() const { return chooser.playWindow(); }
 
@@ -54,11 +72,5 @@ struct Harness {
             call(state.ComputerCard[0][r]);
     }
 };
-
-[[noreturn]] inline void Fail(const char *what)
-{
-    std::fprintf(stderr, "FAIL: %s\n", what);
-    std::exit(1);
-}
 
 #endif

@@ -35,14 +35,14 @@ private:
     QTimer &m_timer;
 };
 
-void TimeGame(Harness &h, PaintWatch &playPaint, int calls, const char *prefix)
+void TimeGame(Harness &h, int calls, const char *prefix)
 {
     h.pickCard();
     h.scriptComputerCard();
     for (int i = 0; i < calls; ++i)
         h.random.script(ScriptedRandom::Number(Harness::NumberNotOnComputerCard(i)));
 
-    playPaint.arm();
+    h.playPaint.arm();
     h.chooser.cmdplay->click();
     const double shown = NowMs();
     frmPlayGame &play = *h.play();
@@ -62,8 +62,8 @@ void TimeGame(Harness &h, PaintWatch &playPaint, int calls, const char *prefix)
     QObject::disconnect(connection);
     play.tmrCallNumber.removeEventFilter(&stamps);
 
-    if (playPaint.done())
-        std::printf("%spaint %.2f\n", prefix, playPaint.doneMs() - shown);
+    if (h.playPaint.done())
+        std::printf("%spaint %.2f\n", prefix, h.playPaint.doneMs() - shown);
     std::printf("%sstarted %d\n", prefix, remaining - frmPlayGame::CallInterval);
     for (int k = 0; k < calls; ++k) {
         const QString expected =
@@ -86,19 +86,15 @@ int main(int argc, char *argv[])
     const int laterCalls = argc > 2 ? std::atoi(argv[2]) : 3;
 
     Harness h;
-    PaintWatch chooserPaint([&h] { return &h.chooser; });
-    PaintWatch playPaint([&h] { return h.play(); });
-    h.chooser.show();
-    if (!WaitUntil([&] { return chooserPaint.done(); }))
-        Fail("the chooser was never painted");
+    h.showChooser();
 
-    TimeGame(h, playPaint, calls, "");
+    TimeGame(h, calls, "");
     if (laterCalls > 0) {
-        chooserPaint.arm();
+        h.chooserPaint.arm();
         h.computerWins();
-        if (!h.chooser.isVisible() || !WaitUntil([&] { return chooserPaint.done(); }))
+        if (!h.chooser.isVisible() || !WaitUntil([&] { return h.chooserPaint.done(); }))
             Fail("the chooser did not come back after the game");
-        TimeGame(h, playPaint, laterCalls, "later-");
+        TimeGame(h, laterCalls, "later-");
     }
     return 0;
 }

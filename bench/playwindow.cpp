@@ -16,27 +16,23 @@ int main(int argc, char *argv[])
     const int laterGames = argc > 1 ? std::atoi(argv[1]) : 10;
 
     Harness h;
-    PaintWatch chooserPaint([&h] { return &h.chooser; });
-    PaintWatch playPaint([&h] { return h.play(); });
-    h.chooser.show();
-    if (!WaitUntil([&] { return chooserPaint.done(); }))
-        Fail("the chooser was never painted");
+    h.showChooser();
 
     for (int game = 0; game <= laterGames; ++game) {
         h.pickCard();
         h.scriptComputerCard();
-        playPaint.arm();
+        h.playPaint.arm();
         const double accepted = NowMs();
         h.chooser.cmdplay->click();
         const double shown = NowMs();
-        if (!WaitUntil([&] { return playPaint.done(); }))
+        if (!WaitUntil([&] { return h.playPaint.done(); }))
             Fail("the play window was never painted");
         std::printf("%s %.2f shown %.2f painting %.2f\n", game == 0 ? "first" : "later",
-                    playPaint.doneMs() - accepted, shown - accepted, playPaint.seenMs() - accepted);
+                    h.playPaint.doneMs() - accepted, shown - accepted, h.playPaint.seenMs() - accepted);
 
-        chooserPaint.arm();
+        h.chooserPaint.arm();
         h.computerWins();
-        if (!h.chooser.isVisible() || !WaitUntil([&] { return chooserPaint.done(); }))
+        if (!h.chooser.isVisible() || !WaitUntil([&] { return h.chooserPaint.done(); }))
             Fail("the chooser did not come back after the game");
     }
     return 0;

@@ -37,21 +37,17 @@ int main(int argc, char *argv[])
         reportAt = {100, 1000, 2000};
 
     Harness h;
-    PaintWatch chooserPaint([&h] { return &h.chooser; });
-    PaintWatch playPaint([&h] { return h.play(); });
-    h.chooser.show();
-    if (!WaitUntil([&] { return chooserPaint.done(); }))
-        Fail("the chooser was never painted");
+    h.showChooser();
 
     long unpainted = 0;
     const double start = NowMs();
     for (long game = 1; game <= reportAt.back(); ++game) {
         h.chooser.cmdRandom->click();
-        playPaint.arm();
+        h.playPaint.arm();
         h.chooser.cmdplay->click();
         if (!h.play() || !h.play()->isVisible())
             Fail("Play did not start a game on a random card");
-        unpainted += !WaitUntil([&] { return playPaint.done(); }, 2000);
+        unpainted += !WaitUntil([&] { return h.playPaint.done(); }, 2000);
 
         const long answered = h.services.answered;
         for (int tick = 0; tick < bingo::HighestNumber && h.services.answered == answered; ++tick) {
@@ -61,8 +57,8 @@ int main(int argc, char *argv[])
         }
         if (h.services.answered != answered + 1 || !h.chooser.isVisible())
             Fail("a game did not end in one answered outcome");
-        chooserPaint.arm();
-        unpainted += !WaitUntil([&] { return chooserPaint.done(); }, 2000);
+        h.chooserPaint.arm();
+        unpainted += !WaitUntil([&] { return h.chooserPaint.done(); }, 2000);
 
         for (long at : reportAt)
             if (game == at)
