@@ -1,4 +1,5 @@
 #include "ClockRandom.h"
+#include "CommandLine.h"
 #include "DesktopServices.h"
 #include "GameApplication.h"
 #include "Module1.h"
@@ -8,6 +9,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = AnswerCommandLine(argc, argv))
+        return *status;
     KeepToTheSessionBus();
     QApplication app(argc, argv);
     SetUpGameApplication();

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Qt's own options are not refused but reach Qt: with them the game starts.
+# -platform offscreen on a machine with no display can only work if Qt got
+# it. The game is ended by a signal once Qt has loaded its platform plugin.
+#   qtoptions.sh PROGRAM
+set -euo pipefail
+program=$1
+scratch=$(mktemp -d)
+pid=
+trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+failed=0
+
+# Environment | arguments
+cases=(
+  "-u QT_QPA_PLATFORM|-platform offscreen"
+  "QT_QPA_PLATFORM=offscreen|-style Fusion"
+  "QT_QPA_PLATFORM=offscreen|-style=Fusion -reverse --qwindowgeometry 377x313+10+10 -name bingo -display :0"
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r environment args <<<"$row"
+  # shellcheck disable=SC2086 # one word per argument
+  env -u DISPLAY -u WAYLAND_DISPLAY $environment "$program" $args >"$scratch/out" 2>"$scratch/err" &
+  pid=$!
+  started=no
+  for _ in $(seq 1000); do
+    kill -0 "$pid" 2>/dev/null || break
+    if grep -q 'libqoffscreen\.so' "/proc/$pid/maps" 2>/dev/null; then
+      started=yes
+      break
+    fi
+    sleep 0.01
+  done
+  kill -TERM "$pid" 2>/dev/null || true
+  status=0
+  wait "$pid" || status=$?
+  pid=
+  if [[ $started != yes ]] || grep -q '^bingo:' "$scratch/err"; then
+    echo "FAIL: bingo $args ($environment) did not start (status $status): $(cat "$scratch/out" "$scratch/err")" >&2
+    failed=1
+  fi
+done
+((failed == 0)) && echo "PASS: Qt's options reach Qt"
+exit "$failed"
