@@ -51,8 +51,9 @@ check_contents() {
   dpkg-deb -c "$deb" >"$contents"
   awk '$2 != "root/root" || $6 !~ /^\.\/usr\// || $6 ~ /^\.\/usr\/local\// { bad = 1; print }
        END { exit bad }' "$contents" || tree_fail "entries not root's or outside /usr (above)"
-  wanted=(usr/bin/bingo usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml
-          usr/share/icons/hicolor/scalable/apps/$id.svg)
+  wanted=("usr/$BINGO_INSTALL_GAMESDIR/bingo" usr/share/applications/$id.desktop
+          usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$id.svg
+          usr/share/man/man6/bingo.6.gz usr/share/doc/bingo/changelog.gz usr/share/doc/bingo/copyright)
   for size in "$@"; do
     wanted+=(usr/share/icons/hicolor/${size}x${size}/apps/$id.png)
   done
@@ -60,6 +61,32 @@ check_contents() {
     awk -v p="./$path" '$6 == p { found = 1 } END { exit !found }' "$contents" ||
       tree_fail "package lacks $path"
   done
+}
+
+# A native package's changelog: Debian's format, its latest entry of this
+# version and signed by the package's maintainer.
+check_changelog() {
+  local root=$1 field want got
+  zcat "$root/usr/share/doc/bingo/changelog.gz" >"$scratch/changelog"
+  for field in Version=$version "Maintainer=$(dpkg-deb -f "$deb" Maintainer)"; do
+    want=${field#*=}
+    got=$(dpkg-parsechangelog -l "$scratch/changelog" -S "${field%%=*}" 2>"$scratch/parse.err") &&
+      [[ ! -s $scratch/parse.err ]] || tree_fail "dpkg-parsechangelog: $(cat "$scratch/parse.err")"
+    [[ $got == "$want" ]] || tree_fail "changelog ${field%%=*} is '$got', not '$want'"
+  done
+}
+
+# lintian, as pedantic as it gets: no error and no warning, and none of the
+# hints on how the program was built or stripped. What else it finds is
+# shown.
+check_lintian() {
+  local report=$scratch/lintian.txt
+  lintian --pedantic --display-info "$deb" >"$report" 2>"$scratch/lintian.err" || true
+  ! grep -v 'running with root privileges is not recommended' "$scratch/lintian.err" ||
+    tree_fail "lintian did not run (above)"
+  sed 's/^/lintian: /' "$report"
+  ! grep -E '^[EW]: |^[IPX]: [^ ]+ (hardening-|binary-has-unneeded-section)' "$report" >/dev/null ||
+    tree_fail "lintian: $(grep -E '^[EW]: |hardening-|binary-has-unneeded-section' "$report")"
 }
 
 # Started as a desktop would start it, with the system's Qt and plugins only.
@@ -96,7 +123,10 @@ check_contents "${@:4}"
 # What the package unpacks to must pass the same checks as an install.
 dpkg-deb -x "$deb" "$scratch/root"
 check_installed_tree "$scratch/root/usr" "${@:2}"
-! grep -qE 'RPATH|RUNPATH' <<<"$(readelf -d "$scratch/root/usr/bin/bingo")" ||
+program=$scratch/root/usr/$BINGO_INSTALL_GAMESDIR/bingo
+! grep -qE 'RPATH|RUNPATH' <<<"$(readelf -d "$program")" ||
   tree_fail "packaged program has a run-time search path"
-play_packaged "$scratch/root/usr/bin/bingo" "$scratch/root/usr/share/applications/$id.desktop"
+check_changelog "$scratch/root"
+check_lintian
+play_packaged "$program" "$scratch/root/usr/share/applications/$id.desktop"
 echo "PASS: Debian package"

@@ -1,6 +1,7 @@
 # Checks on an installed tree (a DESTDIR or an unpacked package) that a
 # desktop would find the game there and accept its files. Source it, then
-# call check_installed_tree USR APP_ID VERSION SIZE...
+# call check_installed_tree USR APP_ID VERSION SIZE... with
+# BINGO_INSTALL_GAMESDIR naming where the program is, relative to USR.
 
 tree_fail() {
   echo "FAIL: $*" >&2
@@ -41,7 +42,7 @@ check_desktop_entry() {
     [[ ";$(desktop_entry_key "$entry" Categories)" == *";$want;"* ]] ||
       tree_fail "desktop entry Categories lack $want"
   done
-  [[ -x $usr/bin/$(desktop_entry_key "$entry" Exec) ]] || tree_fail "Exec names no installed program"
+  [[ -x $usr/$BINGO_INSTALL_GAMESDIR/$(desktop_entry_key "$entry" Exec) ]] || tree_fail "Exec names no installed program"
 }
 
 check_metainfo() {
@@ -58,7 +59,7 @@ check_metainfo() {
     got=$(xmllint --xpath "string(${query%=*})" "$metainfo")
     [[ $got == "$want" ]] || tree_fail "metainfo ${query%=*} is '$got', not '$want'"
   done
-  [[ -x $usr/bin/bingo ]] || tree_fail "the metainfo's binary bingo is not installed"
+  [[ -x $usr/$BINGO_INSTALL_GAMESDIR/bingo ]] || tree_fail "the metainfo's binary bingo is not installed"
 }
 
 check_icons() {
@@ -78,11 +79,35 @@ check_icons() {
   [[ -n $(xmllint --xpath 'string(/*/@viewBox)' "$svg") ]] || tree_fail "scalable icon has no viewBox"
 }
 
+# Compressed as Debian wants it, read by groff and man without a warning, of
+# this version, and describing every option the program's usage lists.
+check_manual_page() {
+  local usr=$1 version=$2 page=$1/share/man/man6/bingo.6.gz out option header
+  [[ -f $page ]] || tree_fail "no manual page share/man/man6/bingo.6.gz"
+  # gzip's header: flag 8 keeps a file name, bytes 4-7 a time, and extra
+  # flags 2 mean the best compression.
+  read -r -a header < <(od -An -tu1 -N10 "$page")
+  ((!(header[3] & 8) && header[4] + header[5] + header[6] + header[7] == 0 && header[8] == 2)) ||
+    tree_fail "manual page not compressed with gzip -9n (header ${header[*]})"
+  out=$(zcat "$page" | groff -man -ww -z 2>&1)
+  [[ -z $out ]] || tree_fail "groff warns about the manual page: $out"
+  out=$(LC_ALL=C man --warnings -l "$page" 2>&1 >/dev/null)
+  [[ -z $out ]] || tree_fail "man warns about the manual page: $out"
+  zcat "$page" | grep -q "^\.TH BINGO 6 .*\"bingo $version\"" || tree_fail "manual page is not of version $version"
+  out=$(LC_ALL=C MANWIDTH=200 man -l "$page" 2>/dev/null | col -b)
+  while read -r option; do
+    grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" <<<"$out" || tree_fail "manual page does not describe $option"
+  done < <(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/$BINGO_INSTALL_GAMESDIR/bingo" --help |
+    grep -E '^ +-' | grep -oE -- '--?[a-z]+')
+}
+
 check_installed_tree() {
   local usr=$1 id=$2 version=$3
+  : "${BINGO_INSTALL_GAMESDIR:?names where the program is installed}"
   shift 3
-  [[ -x $usr/bin/bingo ]] || tree_fail "no program bin/bingo"
+  [[ -x $usr/$BINGO_INSTALL_GAMESDIR/bingo ]] || tree_fail "no program $BINGO_INSTALL_GAMESDIR/bingo"
   check_desktop_entry "$usr" "$id"
   check_metainfo "$usr" "$id" "$version"
   check_icons "$usr" "$id" "$@"
+  check_manual_page "$usr" "$version"
 }
