@@ -36,8 +36,11 @@ std::unique_ptr<QMessageBox> DesktopServices::MakeQuestionBox(QWidget *owner, co
     // answer No. Two buttons of one role leave the box no escape button, so
     // only a press of Yes or No answers the question.
     auto box = PlainBox(owner, text, title);
+    //: Answer to "Play again?"; "&" marks the access key, which must differ
+    //: from No's.
     QPushButton *yes = box->addButton(QApplication::translate("DesktopServices", "&Yes"),
                                       QMessageBox::YesRole);
+    //: Answer to "Play again?": the game ends.
     QPushButton *no = box->addButton(QApplication::translate("DesktopServices", "&No"),
                                      QMessageBox::YesRole);
     no->setObjectName(QStringLiteral("no"));

@@ -1,7 +1,10 @@
 #include "GameApplication.h"
 
+#include "Translations.h"
+
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 
 void KeepToTheSessionBus()
 {
@@ -18,4 +21,5 @@ void SetUpGameApplication()
     QApplication::setApplicationName(QStringLiteral("bingo"));
     QApplication::setDesktopFileName(QStringLiteral("page.bingo.bingo"));
     QApplication::setQuitOnLastWindowClosed(false);
+    TranslateInto(QLocale::system());
 }

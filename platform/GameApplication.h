@@ -9,8 +9,9 @@
 // bridge that outlives the game; the bridge is told there is none.
 void KeepToTheSessionBus();
 
-// Once it exists: the names the desktop knows the game by, and windows that
-// are only ever hidden, so that the game ends on its own commands alone.
+// Once it exists: the names the desktop knows the game by, windows that are
+// only ever hidden, so that the game ends on its own commands alone, and the
+// player's language.
 void SetUpGameApplication();
 
 #endif

@@ -54,22 +54,43 @@ LabelStyle TellStyle()
 } // namespace
 
 frmChooseNum::frmChooseNum(bingo::Module1 &state, bingo::RandomSource &random, Services &services)
+    //: Title of the window in which the player fills a bingo card.
     : FixedWindow(tr("Choose Numbers"), ClientWidth, ClientHeight,
                   QStringLiteral(":/pictures/choose.png")),
       m_state(state), m_random(random), m_services(services),
       m_columns{&cboB, &cboI, &cboN, &cboG, &cboO}
 {
+    //: Button that fills the whole card with random numbers. "&" marks the
+    //: access key (Alt and the letter); Random, Play and Exit need three
+    //: different ones. The button is small: about ten letters at most.
     cmdRandom = new CommandButton(this, tr("&Random"), DialogFont(9.75, true), cmdRandomDesign);
+    //: Button that starts the game with the card chosen. Its font is large:
+    //: about five letters at most.
     cmdplay = new CommandButton(this, tr("&Play"), DialogFont(24, true), cmdplayDesign);
+    //: Button that leaves the game at once. About five letters at most.
     cmdEnd = new CommandButton(this, tr("&Exit"), DialogFont(24, true), cmdEndDesign);
 
-    const QString headers[] = {tr("B's"), tr("I's"), tr("N's"), tr("G's"), tr("O's")};
+    // Each header is short: the next column's header stands close beside it.
+    const QString headers[] = {
+        //: Header over the five lists of column B, which hold 1 to 15: "the
+        //: B numbers". Keep the letter.
+        tr("B's"),
+        //: Header over column I (16 to 30), as for B.
+        tr("I's"),
+        //: Header over column N (31 to 45), as for B.
+        tr("N's"),
+        //: Header over column G (46 to 60), as for B.
+        tr("G's"),
+        //: Header over column O (61 to 75), as for B.
+        tr("O's"),
+    };
     Label **headerLabels[] = {&lblB, &lblI, &lblN, &lblG, &lblO};
     for (int k = 0; k < bingo::ColumnCount; ++k)
         *headerLabels[k] = new Label(this, HeaderStyle(),
                                      {ColumnLeft[k], HeaderTop, HeaderWidth[k], HeaderHeight},
                                      headers[k]);
-    lbltell = new Label(this, TellStyle(), lbltellDesign, tr("Velmorant"));
+    // A name, the same in every language.
+    lbltell = new Label(this, TellStyle(), lbltellDesign, QStringLiteral("Velmorant"));
 
     lblNo.setDesigned(new Label(this, HeaderStyle(), lblNoDesign, QStringLiteral("1")));
     for (int k = 0; k < bingo::ColumnCount; ++k)
@@ -120,6 +141,8 @@ void frmChooseNum::Form_Load()
     for (int r = 0; r < bingo::RowCount; ++r) {
         for (int k = 0; k < bingo::ColumnCount; ++k) {
             DropDownList &cell = list(k, r);
+            //: What a screen reader calls a list of the card: %1 is its
+            //: column's letter, %2 its row, 1 to 5 from the top.
             cell.setAccessibleName(tr("%1, row %2").arg(QChar::fromLatin1(bingo::ColumnLetters[k])).arg(r + 1));
             setTabOrder(previous, &cell);
             previous = &cell;

@@ -81,6 +81,7 @@ QString Letter(int column)
 
 frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Services &services,
                          frmChooseNum &chooser)
+    //: Title of the window in which the game is played.
     : FixedWindow(tr("Play Bingo!"), ClientWidth, ClientHeight,
                   QStringLiteral(":/pictures/play.jpg")),
       m_state(state), m_random(random), m_services(services), m_chooser(chooser),
@@ -91,18 +92,27 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
     tmrCallNumber.setTimerType(Qt::PreciseTimer); // the default may fire 5% early
     tmrCallNumber.setInterval(CallInterval);
 
+    //: Button that ends the game at once, in capitals. "&" marks the access
+    //: key; END and Pause (or Play) need two different ones. About five
+    //: letters at most.
     cmdEnd = new CommandButton(this, tr("&END"), DialogFont(12, true), cmdEndDesign);
+    //: Button that stops the calls; it then reads Play. About six letters at
+    //: most.
     cmdPause = new CommandButton(this, tr("&Pause"), DialogFont(12, true), cmdPauseDesign);
     setTabOrder(cmdEnd, cmdPause);
 
     const QFont heading = DialogFont(9.75, true);
     lblNewNum = new Label(this, Caption(heading, LightGreen, true), lblNewNumDesign,
+                          //: Heading over the number called last.
                           tr("New Number"));
     LabelStyle callStyle = Caption(DisplayFont(26.25, true), White, false);
     callStyle.Border = true;
     lblNumX = new Label(this, callStyle, lblNumXDesign);
+    //: What a screen reader says of the display of the number called last.
     lblNumX->setAccessibleDescription(tr("The latest number called"));
     lblCalled = new Label(this, Caption(heading, LightGreen, true), lblCalledDesign,
+                          //: Heading over the board on which every number
+                          //: called so far is shown.
                           tr("The numbers called"));
 
     Label **boardLetters[] = {&lblB, &lblI, &lblN, &lblG, &lblO};
@@ -120,6 +130,9 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
 
     const QFont small = DialogFont(8.25, true);
     lblCPUnos = new Label(this, Caption(small, LightGreen, true), lblCPUnosDesign,
+                          //: Heading over the computer's card, top left; the
+                          //: next heading starts close to its right: about
+                          //: twenty letters at most.
                           tr("The computers card"));
     // The blanks stand each letter over its column of the computer's card.
     lblCpuBingo = new Label(this, Caption(small, LightGreen, false), lblCpuBingoDesign,
@@ -131,6 +144,7 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
     }
 
     lblMyCards = new Label(this, Caption(heading, LightGreen, true), lblMyCardsDesign,
+                           //: Heading over the player's card.
                            tr("These are your cards!"));
     Label **playerLetters[] = {&lblbigB, &lblbigi, &lblbign, &lblbigG, &lblbigo};
     for (int k = 0; k < ColumnCount; ++k) {
@@ -237,12 +251,16 @@ void frmPlayGame::ShowCardCaptions(int row)
         const QString number = QString::number(m_state.ComputerCard[k][row]);
         Label &cell = computerColumn(k)(row);
         cell.setCaption(number);
+        //: What a screen reader calls a cell of the computer's card: %1 is
+        //: its column's letter, %2 its number.
         cell.setAccessibleName(tr("Computer's %1 %2").arg(Letter(k), number));
     }
     for (int k = 0; k < ColumnCount; ++k) {
         const QString number = QString::number(m_state.PlayerCard[k][row]);
         Label &cell = playerColumn(k)(row);
         cell.setCaption(number);
+        //: What a screen reader calls a cell of the player's card: %1 is its
+        //: column's letter, %2 its number.
         cell.setAccessibleName(tr("Your %1 %2").arg(Letter(k), number));
     }
 }
@@ -306,10 +324,20 @@ void frmPlayGame::AnnounceWinner(Side side)
 {
     tmrCallNumber.stop();
     if (side == Side::Player)
-        m_services.ShowMessage(this, tr("You got Bingo!! You WON!"), tr("Winner"));
+        //: The player completed a line first. The box's title follows.
+        m_services.ShowMessage(this, tr("You got Bingo!! You WON!"),
+                               //: Title of the box that tells the player they won.
+                               tr("Winner"));
     else
-        m_services.ShowMessage(this, tr("Computer gets  bingo, you lose"), tr("Loser"));
-    if (!m_services.AskYesNo(this, tr("Play again?"), tr("Continue"))) {
+        //: The computer completed a line first. (The English has two blanks
+        //: after "gets"; a translation needs only one.)
+        m_services.ShowMessage(this, tr("Computer gets  bingo, you lose"),
+                               //: Title of the box that tells the player they lost.
+                               tr("Loser"));
+    //: Asked after either box; the answers are Yes and No.
+    if (!m_services.AskYesNo(this, tr("Play again?"),
+                             //: Title of the box that asks "Play again?".
+                             tr("Continue"))) {
         m_services.EndProcess();
         return;
     }
@@ -322,6 +350,8 @@ void frmPlayGame::cmdPause_Click()
 {
     if (tmrCallNumber.isActive()) {
         tmrCallNumber.stop();
+        //: The Pause button while the calls are paused: it starts them again.
+        //: Its access key differs from END's. About six letters at most.
         cmdPause->setText(tr("&Play"));
     } else {
         tmrCallNumber.start(); // a full interval before the next call

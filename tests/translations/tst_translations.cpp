@@ -1,0 +1,398 @@
+// The game in each of its languages, loaded as the program loads it: every
+// caption fits its control, no two controls overlap, the captions are the
+// catalogue's, every window's access keys stay unique, and the boxes speak
+// the language too, Qt's own OK included.
+#include "DesktopServices.h"
+#include "Fixture.h"
+#include "Translations.h"
+
+#include <QFontMetrics>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTranslator>
+
+#include <optional>
+
+namespace {
+
+// A text of the game's, by its context and English source.
+struct Text {
+    const char *context;
+    const char *source;
+};
+
+// The catalogue as built into the program, read beside the program's own
+// loading, so that a caption can be held against it. Null for English.
+std::unique_ptr<QTranslator> Catalogue(const QString &language)
+{
+    if (language.isEmpty())
+        return nullptr;
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(QStringLiteral("%1/bingo_%2.qm").arg(QLatin1String(GameCatalogues), language)))
+        return nullptr;
+    return catalogue;
+}
+
+// What the catalogue says for a text, or the English source for English.
+// An empty answer means the catalogue lacks it, which is itself a fault.
+QString Expected(const QTranslator *catalogue, const Text &text)
+{
+    if (!catalogue)
+        return QString::fromUtf8(text.source);
+    return catalogue->translate(text.context, text.source);
+}
+
+QString Describe(const QWidget *control)
+{
+    const QRect g = control->geometry();
+    QString text;
+    if (auto *button = qobject_cast<const QPushButton *>(control))
+        text = button->text();
+    else if (auto *label = qobject_cast<const QLabel *>(control))
+        text = label->text();
+    return QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
+        .arg(QLatin1String(control->metaObject()->className()), text)
+        .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+}
+
+// Why a caption does not fit its control, or nothing when it does. A
+// button's text needs the room its style gives a button's contents, less the
+// style's margin around the text; a label's text needs its inside, within
+// the frame.
+std::optional<QString> Misfit(const QWidget *control)
+{
+    QSize needed;
+    QRect room;
+    if (auto *button = qobject_cast<const QPushButton *>(control)) {
+        if (button->text().isEmpty())
+            return std::nullopt;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle *style = button->style();
+        const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+        room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                   .adjusted(0, 0, -margin, -margin);
+        needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    } else if (auto *label = qobject_cast<const QLabel *>(control)) {
+        // Numbers read the same in every language; the board's fixed row
+        // B is the design's, whatever the language.
+        static const QRegularExpression number(QStringLiteral("^[0-9]*$"));
+        if (number.match(label->text()).hasMatch())
+            return std::nullopt;
+        room = label->contentsRect();
+        needed = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+    } else {
+        return std::nullopt;
+    }
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return std::nullopt;
+    return QStringLiteral("%1 needs %2x%3 and has %4x%5")
+        .arg(Describe(control))
+        .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+}
+
+// Every caption of a window fits, every control lies inside the window, and
+// no two overlap: a label that grew for its text took only free room.
+void VerifyLayout(const QWidget &window)
+{
+    const QList<QWidget *> controls = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QVERIFY(!controls.isEmpty());
+    for (int i = 0; i < controls.size(); ++i) {
+        const QWidget *control = controls[i];
+        const std::optional<QString> misfit = Misfit(control);
+        QVERIFY2(!misfit, qPrintable(*misfit));
+        QVERIFY2(window.rect().contains(control->geometry()),
+                 qPrintable(Describe(control) + QStringLiteral(" leaves the window")));
+        for (int j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!control->geometry().intersects(controls[j]->geometry()),
+                     qPrintable(Describe(control) + QStringLiteral(" overlaps ")
+                                + Describe(controls[j])));
+    }
+}
+
+// The letter after the single "&" of a caption, or a null character.
+QChar AccessKey(const QString &caption)
+{
+    const int at = caption.indexOf(QLatin1Char('&'));
+    if (at < 0 || at + 1 >= caption.size() || caption.indexOf(QLatin1Char('&'), at + 1) >= 0)
+        return QChar();
+    return caption.at(at + 1).toCaseFolded();
+}
+
+void VerifyAccessKeys(const QStringList &captions)
+{
+    QList<QChar> keys;
+    for (const QString &caption : captions) {
+        const QChar key = AccessKey(caption);
+        QVERIFY2(!key.isNull() && key.isLetter(),
+                 qPrintable(QStringLiteral("\"%1\" has no single access key").arg(caption)));
+        const qsizetype first = keys.indexOf(key);
+        QVERIFY2(first < 0,
+                 qPrintable(QStringLiteral("\"%1\" repeats the access key %2 of \"%3\"")
+                                .arg(caption, key, captions.value(first))));
+        keys.append(key);
+    }
+}
+
+} // namespace
+
+class tst_translations : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { TranslateInto(QLocale(QLocale::English)); }
+    void cleanup() { TranslateInto(QLocale(QLocale::English)); }
+
+    void localePicksTheCatalogue_data();
+    void localePicksTheCatalogue();
+    void captionsFitTheirControls_data() { Languages(); }
+    void captionsFitTheirControls();
+    void captionsComeFromTheCatalogue_data() { Languages(); }
+    void captionsComeFromTheCatalogue();
+    void accessKeysStayUnique_data() { Languages(); }
+    void accessKeysStayUnique();
+    void placeholdersSurvive_data() { Languages(); }
+    void placeholdersSurvive();
+    void boxesSpeakTheLanguage_data();
+    void boxesSpeakTheLanguage();
+
+private:
+    // The six languages and English, by a locale a player would have.
+    static void Languages()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en_US" << "";
+        QTest::newRow("German") << "de_DE" << "de";
+        QTest::newRow("French") << "fr_FR" << "fr";
+        QTest::newRow("Spanish") << "es_ES" << "es";
+        QTest::newRow("Italian") << "it_IT" << "it";
+        QTest::newRow("Dutch") << "nl_NL" << "nl";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt_BR";
+    }
+
+    // Puts the language in as the program does; fails when it does not take.
+    static void Translate(const QString &locale, const QString &language)
+    {
+        QCOMPARE(TranslateInto(QLocale(locale)), language);
+    }
+};
+
+void tst_translations::localePicksTheCatalogue_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de_DE") << "de_DE" << "de";
+    QTest::newRow("de_AT") << "de_AT" << "de";
+    QTest::newRow("de_CH") << "de_CH" << "de";
+    QTest::newRow("fr_CA") << "fr_CA" << "fr";
+    QTest::newRow("fr_BE") << "fr_BE" << "fr";
+    QTest::newRow("es_MX") << "es_MX" << "es";
+    QTest::newRow("it_CH") << "it_CH" << "it";
+    QTest::newRow("nl_BE") << "nl_BE" << "nl";
+    QTest::newRow("pt_BR") << "pt_BR" << "pt_BR";
+    // The catalogue is Brazilian; Portugal's spelling differs, and the
+    // game stays English rather than pretend otherwise.
+    QTest::newRow("pt_PT") << "pt_PT" << "";
+    QTest::newRow("en_GB") << "en_GB" << "";
+    QTest::newRow("sv_SE, a language the game lacks") << "sv_SE" << "";
+    QTest::newRow("C") << "C" << "";
+}
+
+void tst_translations::localePicksTheCatalogue()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QCOMPARE(TranslateInto(QLocale(locale)), language);
+    // Putting in a language again takes the last one back: English after
+    // German is English through and through.
+    QCOMPARE(QCoreApplication::translate("frmChooseNum", "Choose Numbers") == QLatin1String("Choose Numbers"),
+             language.isEmpty());
+}
+
+void tst_translations::captionsFitTheirControls()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    Translate(locale, language);
+    Game game;
+    frmPlayGame *play = game.start();
+    QVERIFY(play);
+    VerifyLayout(*game.chooser);
+    VerifyLayout(*play);
+    // Pause turns its button into Play: that caption has to fit as well.
+    play->cmdPause_Click();
+    QVERIFY(!play->tmrCallNumber.isActive());
+    VerifyLayout(*play);
+}
+
+void tst_translations::captionsComeFromTheCatalogue()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    Translate(locale, language);
+    const std::unique_ptr<QTranslator> catalogue = Catalogue(language);
+    QCOMPARE(!catalogue, language.isEmpty());
+
+    Game game;
+    frmPlayGame *play = game.start();
+    QVERIFY(play);
+    frmChooseNum &chooser = *game.chooser;
+    struct Shown {
+        QString caption;
+        Text text;
+        bool differs;        // a text no translation can leave as English
+        bool placed = false; // names list N in row 4
+    };
+    QList<Shown> shown = {
+        {chooser.windowTitle(), {"frmChooseNum", "Choose Numbers"}, true},
+        {chooser.cmdRandom->text(), {"frmChooseNum", "&Random"}, true},
+        {chooser.cmdplay->text(), {"frmChooseNum", "&Play"}, true},
+        {chooser.cmdEnd->text(), {"frmChooseNum", "&Exit"}, true},
+        {chooser.lblB->text(), {"frmChooseNum", "B's"}, false},
+        {chooser.lblO->text(), {"frmChooseNum", "O's"}, false},
+        {chooser.list(2, 3).accessibleName(), {"frmChooseNum", "%1, row %2"}, true, true},
+        {play->windowTitle(), {"frmPlayGame", "Play Bingo!"}, true},
+        {play->cmdEnd->text(), {"frmPlayGame", "&END"}, true},
+        {play->cmdPause->text(), {"frmPlayGame", "&Pause"}, false},
+        {play->lblNewNum->text(), {"frmPlayGame", "New Number"}, true},
+        {play->lblCalled->text(), {"frmPlayGame", "The numbers called"}, true},
+        {play->lblCPUnos->text(), {"frmPlayGame", "The computers card"}, true},
+        {play->lblMyCards->text(), {"frmPlayGame", "These are your cards!"}, true},
+    };
+    play->cmdPause_Click();
+    shown.append({play->cmdPause->text(), {"frmPlayGame", "&Play"}, true});
+    play->cmdPause_Click();
+    // The player wins on row 1, then loses the next game to the computer's.
+    for (int k = 0; k < bingo::ColumnCount; ++k) {
+        game.call(Game::PlayerNumber(k, 0));
+        QTest::mouseClick(&play->playerColumn(k)(0), Qt::LeftButton);
+    }
+    game.scriptComputerCard();
+    chooser.cmdplay->click();
+    for (int k = 0; k < bingo::ColumnCount; ++k)
+        game.call(Game::ComputerNumber(k, 0));
+    const QList<ScriptedServices::Box> &boxes = game.services.boxes;
+    QCOMPARE(boxes.size(), 4);
+    const Text won{"frmPlayGame", "You got Bingo!! You WON!"};
+    const Text lost{"frmPlayGame", "Computer gets  bingo, you lose"};
+    const Text again{"frmPlayGame", "Play again?"};
+    shown.append({boxes[0].text, won, true});
+    shown.append({boxes[0].title, {"frmPlayGame", "Winner"}, true});
+    shown.append({boxes[1].text, again, true});
+    shown.append({boxes[1].title, {"frmPlayGame", "Continue"}, true});
+    shown.append({boxes[2].text, lost, true});
+    shown.append({boxes[2].title, {"frmPlayGame", "Loser"}, true});
+
+    const auto place = [](const Shown &one, QString text) {
+        return one.placed ? text.arg(QLatin1Char('N')).arg(4) : text;
+    };
+    for (const Shown &one : shown) {
+        const QString expected = Expected(catalogue.get(), one.text);
+        QVERIFY2(!expected.isEmpty(), one.text.source);
+        QCOMPARE(one.caption, place(one, expected));
+        if (catalogue && one.differs)
+            QVERIFY2(one.caption != place(one, QString::fromUtf8(one.text.source)),
+                     qPrintable(QStringLiteral("\"%1\" is still English").arg(one.caption)));
+    }
+    // A name, and the call texts, stay as they are in every language.
+    QCOMPARE(chooser.lbltell->text(), QStringLiteral("Velmorant"));
+    QCOMPARE(play->lblNumX->text(), QStringLiteral("O61"));
+    QCOMPARE(play->lblCpuBingo->text(), QStringLiteral("B     I     N    G    O"));
+    QCOMPARE(play->lblB->text(), QStringLiteral("B:"));
+}
+
+void tst_translations::accessKeysStayUnique()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    Translate(locale, language);
+    Game game;
+    frmPlayGame *play = game.start();
+    QVERIFY(play);
+    VerifyAccessKeys({game.chooser->cmdRandom->text(), game.chooser->cmdplay->text(),
+                      game.chooser->cmdEnd->text()});
+    // Pause and Play are one button at two times: each differs from END.
+    VerifyAccessKeys({play->cmdEnd->text(), play->cmdPause->text()});
+    play->cmdPause_Click();
+    VerifyAccessKeys({play->cmdEnd->text(), play->cmdPause->text()});
+    const auto box = DesktopServices::MakeQuestionBox(nullptr, QStringLiteral("?"), QString());
+    const auto buttons = box->findChildren<QPushButton *>();
+    QStringList answers;
+    for (const QPushButton *button : buttons)
+        answers.append(button->text());
+    QCOMPARE(answers.size(), 2);
+    VerifyAccessKeys(answers);
+}
+
+void tst_translations::placeholdersSurvive()
+{
+    QFETCH(QString, language);
+    const std::unique_ptr<QTranslator> catalogue = Catalogue(language);
+    const Text texts[] = {
+        {"frmChooseNum", "%1, row %2"},
+        {"frmPlayGame", "Computer's %1 %2"},
+        {"frmPlayGame", "Your %1 %2"},
+    };
+    // A screen reader names a cell by its letter and number: a lost or
+    // doubled %1 or %2 would name it wrongly.
+    for (const Text &text : texts) {
+        const QString translated = Expected(catalogue.get(), text);
+        for (const QString &placeholder : {QStringLiteral("%1"), QStringLiteral("%2")})
+            QVERIFY2(translated.count(placeholder) == 1,
+                     qPrintable(QStringLiteral("\"%1\" for \"%2\"")
+                                    .arg(translated, QLatin1String(text.source))));
+    }
+}
+
+void tst_translations::boxesSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<QString>("ok");
+    QTest::newRow("English") << "en_US" << "" << "&Yes" << "&No" << "OK";
+    QTest::newRow("German") << "de_DE" << "de" << "&Ja" << "&Nein" << "OK";
+    QTest::newRow("French") << "fr_FR" << "fr" << "&Oui" << "&Non" << "OK";
+    QTest::newRow("Spanish") << "es_ES" << "es" << "&Sí" << "&No" << "Aceptar";
+    QTest::newRow("Italian") << "it_IT" << "it" << "&Sì" << "&No" << "OK";
+    QTest::newRow("Dutch") << "nl_NL" << "nl" << "&Ja" << "&Nee" << "OK";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt_BR" << "&Sim" << "&Não" << "OK";
+}
+
+void tst_translations::boxesSpeakTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    QFETCH(QString, ok);
+    Translate(locale, language);
+
+    const auto question = DesktopServices::MakeQuestionBox(nullptr, QStringLiteral("?"), QString());
+    const auto *yesButton = question->findChild<QPushButton *>(QStringLiteral("yes"));
+    const auto *noButton = question->findChild<QPushButton *>(QStringLiteral("no"));
+    QVERIFY(yesButton && noButton);
+    QCOMPARE(yesButton->text(), yes);
+    QCOMPARE(noButton->text(), no);
+
+    // OK is Qt's own text, from the catalogue Debian installs beside Qt.
+    const auto message = DesktopServices::MakeMessageBox(nullptr, QStringLiteral("!"), QString());
+    const QAbstractButton *okButton = message->button(QMessageBox::Ok);
+    QVERIFY(okButton);
+    QCOMPARE(okButton->text(), ok);
+    if (!language.isEmpty()) {
+        QTranslator qt;
+        QVERIFY(qt.load(QStringLiteral("qtbase_") + language,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCOMPARE(okButton->text(), qt.translate("QPlatformTheme", "OK"));
+    }
+}
+
+QTEST_MAIN(tst_translations)
+#include "tst_translations.moc"

@@ -1,0 +1,158 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>DesktopServices</name>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Answer to &quot;Play again?&quot;; &quot;&amp;&quot; marks the access key, which must differ from No&apos;s.</extracomment>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Answer to &quot;Play again?&quot;: the game ends.</extracomment>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>frmChooseNum</name>
+    <message>
+        <source>Choose Numbers</source>
+        <extracomment>Title of the window in which the player fills a bingo card.</extracomment>
+        <translation>Scegli i numeri</translation>
+    </message>
+    <message>
+        <source>&amp;Random</source>
+        <extracomment>Button that fills the whole card with random numbers. &quot;&amp;&quot; marks the access key (Alt and the letter); Random, Play and Exit need three different ones. The button is small: about ten letters at most.</extracomment>
+        <translation>A &amp;caso</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <extracomment>Button that starts the game with the card chosen. Its font is large: about five letters at most.</extracomment>
+        <translation>&amp;Gioca</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <extracomment>Button that leaves the game at once. About five letters at most.</extracomment>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>B&apos;s</source>
+        <extracomment>Header over the five lists of column B, which hold 1 to 15: &quot;the B numbers&quot;. Keep the letter.</extracomment>
+        <translation>Le B</translation>
+    </message>
+    <message>
+        <source>I&apos;s</source>
+        <extracomment>Header over column I (16 to 30), as for B.</extracomment>
+        <translation>Le I</translation>
+    </message>
+    <message>
+        <source>N&apos;s</source>
+        <extracomment>Header over column N (31 to 45), as for B.</extracomment>
+        <translation>Le N</translation>
+    </message>
+    <message>
+        <source>G&apos;s</source>
+        <extracomment>Header over column G (46 to 60), as for B.</extracomment>
+        <translation>Le G</translation>
+    </message>
+    <message>
+        <source>O&apos;s</source>
+        <extracomment>Header over column O (61 to 75), as for B.</extracomment>
+        <translation>Le O</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <extracomment>What a screen reader calls a list of the card: %1 is its column&apos;s letter, %2 its row, 1 to 5 from the top.</extracomment>
+        <translation>%1, riga %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmPlayGame</name>
+    <message>
+        <source>Play Bingo!</source>
+        <extracomment>Title of the window in which the game is played.</extracomment>
+        <translation>Gioca a bingo!</translation>
+    </message>
+    <message>
+        <source>&amp;END</source>
+        <extracomment>Button that ends the game at once, in capitals. &quot;&amp;&quot; marks the access key; END and Pause (or Play) need two different ones. About five letters at most.</extracomment>
+        <translation>&amp;FINE</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>Button that stops the calls; it then reads Play. About six letters at most.</extracomment>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>New Number</source>
+        <extracomment>Heading over the number called last.</extracomment>
+        <translation>Nuovo numero</translation>
+    </message>
+    <message>
+        <source>The latest number called</source>
+        <extracomment>What a screen reader says of the display of the number called last.</extracomment>
+        <translation>L’ultimo numero estratto</translation>
+    </message>
+    <message>
+        <source>The numbers called</source>
+        <extracomment>Heading over the board on which every number called so far is shown.</extracomment>
+        <translation>I numeri estratti</translation>
+    </message>
+    <message>
+        <source>The computers card</source>
+        <extracomment>Heading over the computer&apos;s card, top left; the next heading starts close to its right: about twenty letters at most.</extracomment>
+        <translation>Cartella del computer</translation>
+    </message>
+    <message>
+        <source>These are your cards!</source>
+        <extracomment>Heading over the player&apos;s card.</extracomment>
+        <translation>Questa è la tua cartella!</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s %1 %2</source>
+        <extracomment>What a screen reader calls a cell of the computer&apos;s card: %1 is its column&apos;s letter, %2 its number.</extracomment>
+        <translation>Casella %1 %2 del computer</translation>
+    </message>
+    <message>
+        <source>Your %1 %2</source>
+        <extracomment>What a screen reader calls a cell of the player&apos;s card: %1 is its column&apos;s letter, %2 its number.</extracomment>
+        <translation>La tua casella %1 %2</translation>
+    </message>
+    <message>
+        <source>You got Bingo!! You WON!</source>
+        <extracomment>The player completed a line first. The box&apos;s title follows.</extracomment>
+        <translation>Bingo!! Hai VINTO!</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <extracomment>Title of the box that tells the player they won.</extracomment>
+        <translation>Vittoria</translation>
+    </message>
+    <message>
+        <source>Computer gets  bingo, you lose</source>
+        <extracomment>The computer completed a line first. (The English has two blanks after &quot;gets&quot;; a translation needs only one.)</extracomment>
+        <translation>Il computer ha fatto bingo, hai perso</translation>
+    </message>
+    <message>
+        <source>Loser</source>
+        <extracomment>Title of the box that tells the player they lost.</extracomment>
+        <translation>Sconfitta</translation>
+    </message>
+    <message>
+        <source>Play again?</source>
+        <extracomment>Asked after either box; the answers are Yes and No.</extracomment>
+        <translation>Vuoi giocare ancora?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <extracomment>Title of the box that asks &quot;Play again?&quot;.</extracomment>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <extracomment>The Pause button while the calls are paused: it starts them again. Its access key differs from END&apos;s. About six letters at most.</extracomment>
+        <translation>&amp;Gioca</translation>
+    </message>
+</context>
+</TS>
