@@ -42,6 +42,9 @@ column or a diagonal wins: you or the computer.")
 # loads at run time, and the fonts the windows ask for, it cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra, fonts-liberation2, qt6-qpa-plugins")
+# Qt's own texts (OK in a message box) in the game's languages; without them
+# the game still speaks the player's language and only Qt's OK stays English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -30,6 +30,8 @@ check_depends() {
   for want in libqt6widgets6 libqt6gui6 libqt6core6 fonts-dejavu-extra fonts-liberation2 qt6-qpa-plugins; do
     grep -qE "(^|[,|] *)$want( |,|$)" <<<"$depends" || tree_fail "Depends lacks $want: $depends"
   done
+  grep -qE "(^|, *)qt6-translations-l10n( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+    tree_fail "Recommends lacks qt6-translations-l10n, Qt's own texts in the game's languages"
   while read -r clause; do
     satisfied=no
     while read -r alternative; do

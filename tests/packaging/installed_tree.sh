@@ -43,6 +43,22 @@ check_desktop_entry() {
       tree_fail "desktop entry Categories lack $want"
   done
   [[ -x $usr/$BINGO_INSTALL_GAMESDIR/$(desktop_entry_key "$entry" Exec) ]] || tree_fail "Exec names no installed program"
+  check_desktop_entry_languages "$entry"
+}
+
+# Each of the game's languages (BINGO_LANGUAGES, as "de fr ...") has its own
+# name, generic name, comment and keywords; all but the name read differently
+# from the English.
+check_desktop_entry_languages() {
+  local entry=$1 language key got
+  for language in ${BINGO_LANGUAGES:?no languages given}; do
+    for key in Name GenericName Comment Keywords; do
+      got=$(desktop_entry_key "$entry" "$key[$language]")
+      [[ -n $got ]] || tree_fail "desktop entry has no $key[$language]"
+      [[ $key == Name || $got != "$(desktop_entry_key "$entry" "$key")" ]] ||
+        tree_fail "desktop entry $key[$language] is the English '$got'"
+    done
+  done
 }
 
 check_metainfo() {
@@ -60,6 +76,24 @@ check_metainfo() {
     [[ $got == "$want" ]] || tree_fail "metainfo ${query%=*} is '$got', not '$want'"
   done
   [[ -x $usr/$BINGO_INSTALL_GAMESDIR/bingo ]] || tree_fail "the metainfo's binary bingo is not installed"
+  check_metainfo_languages "$metainfo"
+}
+
+# The name, the summary and every paragraph of the description, in each of
+# the game's languages.
+check_metainfo_languages() {
+  local metainfo=$1 language paragraphs got query
+  paragraphs=$(xmllint --xpath 'count(/component/description/p[not(@xml:lang)])' "$metainfo")
+  for language in ${BINGO_LANGUAGES:?no languages given}; do
+    for query in name summary; do
+      got=$(xmllint --xpath "string(/component/$query[@xml:lang='$language'])" "$metainfo")
+      [[ -n $got ]] || tree_fail "metainfo has no $query in $language"
+    done
+    [[ $got != "$(xmllint --xpath 'string(/component/summary[not(@xml:lang)])' "$metainfo")" ]] ||
+      tree_fail "metainfo summary in $language is the English '$got'"
+    got=$(xmllint --xpath "count(/component/description/p[@xml:lang='$language'])" "$metainfo")
+    ((got == paragraphs)) || tree_fail "metainfo has $got of $paragraphs paragraphs in $language"
+  done
 }
 
 check_icons() {
