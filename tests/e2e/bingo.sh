@@ -151,8 +151,13 @@ bingo_click_cells() { # bingo_click_cells PLAY
   xdotool "${moves[@]}"
 }
 
+# The boxes' titles, in the language the game is started in.
+BINGO_WINNER=Winner
+BINGO_LOSER=Loser
+BINGO_CONTINUE=Continue
+
 bingo_has_verdict() {
-  desktop_has_window Winner || desktop_has_window Loser
+  desktop_has_window "$BINGO_WINNER" || desktop_has_window "$BINGO_LOSER"
 }
 
 # Plays on, clicking all the player's cells between calls, until the box
@@ -162,13 +167,13 @@ bingo_play_to_end() { # bingo_play_to_end PLAY
   end=$(desktop_deadline 60)
   while ! bingo_has_verdict; do
     (($(date +%s%3N) < end)) || desktop_fail "no winner within 60 s"
-    desktop_has_window Continue && desktop_fail "'Continue' opened with no winner's box"
+    desktop_has_window "$BINGO_CONTINUE" && desktop_fail "'$BINGO_CONTINUE' opened with no winner's box"
     bingo_click_cells "$1"
     sleep 0.05
   done
-  for title in Winner Loser; do
+  for title in "$BINGO_WINNER" "$BINGO_LOSER"; do
     desktop_has_window "$title" && echo "$title"
   done
-  desktop_has_window Continue && desktop_fail "'Continue' is open beside the winner's box"
+  desktop_has_window "$BINGO_CONTINUE" && desktop_fail "'$BINGO_CONTINUE' is open beside the winner's box"
   return 0
 }

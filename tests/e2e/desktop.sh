@@ -40,6 +40,11 @@ desktop_start() {
   [[ -n $DESKTOP_XVFB ]] || desktop_fail "Xvfb did not start: $(cat "$DESKTOP_SCRATCH/xvfb.log")"
   export DISPLAY=:$n
   xdpyinfo >/dev/null 2>&1 || desktop_fail "Xvfb did not start on $DISPLAY"
+  # An English desktop whatever the caller's language: the tests know the
+  # game's windows by their English titles. A test of another language says
+  # so where it starts the game.
+  unset LANGUAGE LC_MESSAGES LANG
+  export LC_ALL=C.UTF-8
   # A config of its own, so nothing of the user's desktop leaks in.
   HOME=$DESKTOP_SCRATCH XDG_CONFIG_HOME=$DESKTOP_SCRATCH/.config \
     openbox --sm-disable >"$DESKTOP_SCRATCH/openbox.log" 2>&1 &
