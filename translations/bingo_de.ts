@@ -152,7 +152,7 @@
     <message>
         <source>&amp;Play</source>
         <extracomment>The Pause button while the calls are paused: it starts them again. Its access key differs from END&apos;s. About six letters at most.</extracomment>
-        <translation>&amp;Weiter</translation>
+        <translation>&amp;Los</translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@
     <message>
         <source>&amp;Play</source>
         <extracomment>Button that starts the game with the card chosen. Its font is large: about five letters at most.</extracomment>
-        <translation>&amp;Gioca</translation>
+        <translation>&amp;Via!</translation>
     </message>
     <message>
         <source>&amp;Exit</source>

@@ -24,17 +24,17 @@
     <message>
         <source>&amp;Random</source>
         <extracomment>Button that fills the whole card with random numbers. &quot;&amp;&quot; marks the access key (Alt and the letter); Random, Play and Exit need three different ones. The button is small: about ten letters at most.</extracomment>
-        <translation>&amp;Willekeurig</translation>
+        <translation>&amp;Lukraak</translation>
     </message>
     <message>
         <source>&amp;Play</source>
         <extracomment>Button that starts the game with the card chosen. Its font is large: about five letters at most.</extracomment>
-        <translation>&amp;Speel</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
         <extracomment>Button that leaves the game at once. About five letters at most.</extracomment>
-        <translation>&amp;Einde</translation>
+        <translation>S&amp;top</translation>
     </message>
     <message>
         <source>B&apos;s</source>

@@ -11,7 +11,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QApplication>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTranslator>
 
@@ -145,11 +147,16 @@ class tst_translations : public QObject {
     Q_OBJECT
 private slots:
     void init() { TranslateInto(QLocale(QLocale::English)); }
-    void cleanup() { TranslateInto(QLocale(QLocale::English)); }
+    void initTestCase() { m_style = QApplication::style()->name(); }
+    void cleanup()
+    {
+        TranslateInto(QLocale(QLocale::English));
+        QApplication::setStyle(m_style);
+    }
 
     void localePicksTheCatalogue_data();
     void localePicksTheCatalogue();
-    void captionsFitTheirControls_data() { Languages(); }
+    void captionsFitTheirControls_data();
     void captionsFitTheirControls();
     void captionsComeFromTheCatalogue_data() { Languages(); }
     void captionsComeFromTheCatalogue();
@@ -161,6 +168,8 @@ private slots:
     void boxesSpeakTheLanguage();
 
 private:
+    QString m_style; // the one the test starts with
+
     // The six languages and English, by a locale a player would have.
     static void Languages()
     {
@@ -214,10 +223,35 @@ void tst_translations::localePicksTheCatalogue()
              language.isEmpty());
 }
 
+void tst_translations::captionsFitTheirControls_data()
+{
+    // Debian's own styles: Qt's, and adwaita-qt6's, which GNOME users get and
+    // which pads its buttons more.
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    const char *const styles[] = {"Fusion", "Windows", "Adwaita", "Adwaita-Dark",
+                                  "Adwaita-HighContrast", "Adwaita-HighContrastInverse"};
+    const char *const languages[][3] = {
+        {"English", "en_US", ""},       {"German", "de_DE", "de"}, {"French", "fr_FR", "fr"},
+        {"Spanish", "es_ES", "es"},     {"Italian", "it_IT", "it"}, {"Dutch", "nl_NL", "nl"},
+        {"Brazilian Portuguese", "pt_BR", "pt_BR"},
+    };
+    for (const char *style : styles)
+        for (const auto &language : languages)
+            QTest::addRow("%s, %s", language[0], style)
+                << QString::fromLatin1(style) << QString::fromLatin1(language[1])
+                << QString::fromLatin1(language[2]);
+}
+
 void tst_translations::captionsFitTheirControls()
 {
+    QFETCH(QString, style);
     QFETCH(QString, locale);
     QFETCH(QString, language);
+    QStyle *chosen = QStyleFactory::create(style);
+    QVERIFY2(chosen, qPrintable(style + QStringLiteral(" is not installed (adwaita-qt6)")));
+    QApplication::setStyle(chosen);
     Translate(locale, language);
     Game game;
     frmPlayGame *play = game.start();
