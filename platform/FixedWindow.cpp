@@ -78,4 +78,9 @@ void FixedWindow::showEvent(QShowEvent *event)
     if (testAttribute(Qt::WA_WState_Created))
         SkipTaskbar(winId());
     QWidget::showEvent(event);
+    // A window left out of the task bar is no window to focus on its own
+    // for some managers (openbox), and others focus only what the pointer is
+    // over (fvwm): the window asks for the focus, and Qt sends the request
+    // once the window is mapped.
+    activateWindow();
 }

@@ -7,14 +7,16 @@ set -euo pipefail
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
-# The program under test, from the test's argument, on a desktop of its own.
-bingo_begin() { # bingo_begin PATH-TO-BINGO
+# The program under test, from the test's argument, on a desktop of its own
+# with the window manager named (openbox when none is).
+bingo_begin() { # bingo_begin PATH-TO-BINGO [WINDOW-MANAGER]
   BINGO=$(realpath "$1")
-  desktop_start
+  desktop_start "${2:-}"
 }
 
-# The calls come this many times as fast under libfaketime: 300 ms apart.
-BINGO_SPEED=10
+# The calls come this many times as fast under libfaketime: 300 ms apart,
+# unless a test sets another speed before it starts the game.
+BINGO_SPEED=${BINGO_SPEED:-10}
 
 # "Choose Numbers": its buttons' centres and the card's grid of lists.
 BINGO_CHOOSER_PLAY="76 44"
@@ -50,7 +52,8 @@ bingo_start() {
   BINGO_CHOOSER=$(desktop_wait_window "Choose Numbers")
 }
 
-# Random then Play from the keyboard; sets BINGO_PLAY to the play window.
+# Random then Play from the keyboard, typed into the window that has the
+# focus; sets BINGO_PLAY to the play window.
 bingo_deal() {
   desktop_keys "$BINGO_CHOOSER" alt+r alt+p
   BINGO_PLAY=$(desktop_wait_window "Play Bingo!")

@@ -1,6 +1,7 @@
 # A private X desktop for end-to-end tests: Xvfb with a real window manager
-# (openbox), and the few helpers every such test needs. Source it, then call
-# desktop_start. Every wait is bounded; a failed check ends the test.
+# (openbox unless the test names another Debian ships), and the few helpers
+# every such test needs. Source it, then call desktop_start. Every wait is
+# bounded; a failed check ends the test.
 
 desktop_fail() {
   echo "FAIL: $*" >&2
@@ -13,7 +14,36 @@ desktop_check() { # desktop_check "what" command...
   "$@" || desktop_fail "$what"
 }
 
-desktop_start() {
+# The window managers a desktop can run, each as Debian ships it.
+DESKTOP_MANAGERS=(openbox metacity icewm fluxbox fvwm)
+
+# Starts the window manager named in DESKTOP_MANAGER with a home of its own, so
+# nothing of the user's desktop leaks in, and with no session bus to start
+# services on; leaves its PID in DESKTOP_WM.
+desktop_start_manager() {
+  local home=$DESKTOP_SCRATCH/home command
+  mkdir -p "$home/.config"
+  case $DESKTOP_MANAGER in
+  openbox) command=(openbox --sm-disable) ;;
+  metacity) command=(metacity --sm-disable --no-composite) ;;
+  icewm) command=(icewm) ;;
+  # Its stock key bindings, which only its start-up script would copy in.
+  fluxbox)
+    mkdir -p "$home/.fluxbox"
+    echo "session.keyFile: /etc/X11/fluxbox/keys" >"$home/.fluxbox/init"
+    command=(fluxbox -rc "$home/.fluxbox/init")
+    ;;
+  fvwm) command=(fvwm) ;;
+  *) desktop_fail "unknown window manager '$DESKTOP_MANAGER' (one of ${DESKTOP_MANAGERS[*]})" ;;
+  esac
+  command -v "${command[0]}" >/dev/null || desktop_fail "$DESKTOP_MANAGER is not installed"
+  HOME=$home XDG_CONFIG_HOME=$home/.config DBUS_SESSION_BUS_ADDRESS=disabled: NO_AT_BRIDGE=1 \
+    GSETTINGS_BACKEND=memory "${command[@]}" >"$DESKTOP_SCRATCH/manager.log" 2>&1 &
+  DESKTOP_WM=$!
+}
+
+desktop_start() { # desktop_start [WINDOW-MANAGER]
+  DESKTOP_MANAGER=${1:-openbox}
   DESKTOP_SCRATCH=$(mktemp -d)
   trap desktop_stop EXIT
   trap 'exit 143' TERM
@@ -45,15 +75,12 @@ desktop_start() {
   # so where it starts the game.
   unset LANGUAGE LC_MESSAGES LANG
   export LC_ALL=C.UTF-8
-  # A config of its own, so nothing of the user's desktop leaks in.
-  HOME=$DESKTOP_SCRATCH XDG_CONFIG_HOME=$DESKTOP_SCRATCH/.config \
-    openbox --sm-disable >"$DESKTOP_SCRATCH/openbox.log" 2>&1 &
-  DESKTOP_WM=$!
+  desktop_start_manager
   for i in $(seq 500); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.01
   done
-  # openbox names itself before it reads events, and a window mapped in
+  # A manager names itself before it reads events, and a window mapped in
   # between is never managed: the desktop is ready once a probe window has
   # been mapped by it.
   local probe attempt seen
@@ -74,7 +101,7 @@ desktop_start() {
       return 0
     fi
   done
-  desktop_fail "openbox does not manage windows on $DISPLAY"
+  desktop_fail "$DESKTOP_MANAGER does not manage windows on $DISPLAY: $(cat "$DESKTOP_SCRATCH/manager.log")"
 }
 
 desktop_stop() {
@@ -147,13 +174,34 @@ desktop_click() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-# Gives a window the input focus and sends it real key strokes.
+# The window the manager names active (_NET_ACTIVE_WINDOW), as a decimal id
+# the way xdotool prints them; empty when there is none.
+desktop_active_window() {
+  local id
+  # Some managers append further windows; the first is the active one.
+  id=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/^_NET_ACTIVE_WINDOW(WINDOW): window id # \(0x[0-9a-fA-F]*\).*/\1/p')
+  [[ -n $id ]] && ((id != 0)) && echo $((id))
+  return 0
+}
+
+# Waits until the manager names this window active, with no click or other
+# help: a window the player must click first fails.
+desktop_wait_active() { # desktop_wait_active WINDOW [TIMEOUT] [WHAT]
+  local id=$1 timeout=${2:-5} end active
+  end=$(desktop_deadline "$timeout")
+  while (($(date +%s%3N) < end)); do
+    active=$(desktop_active_window)
+    [[ $active == "$id" ]] && return 0
+    sleep 0.01
+  done
+  desktop_fail "${3:-window $id} is not active within ${timeout}s: _NET_ACTIVE_WINDOW is '$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null)'"
+}
+
+# Real key strokes, typed as a player types them: to whatever has the focus,
+# once the manager names the window they are meant for active.
 desktop_keys() {
-  local id=$1
+  desktop_wait_active "$1"
   shift
-  # --sync alone would wait for ever on a window that is never activated.
-  timeout 5 xdotool windowactivate --sync "$id" 2>/dev/null ||
-    timeout 5 xdotool windowfocus --sync "$id" || true
   xdotool key --delay 30 "$@"
 }
 
@@ -230,17 +278,9 @@ desktop_skips_taskbar() {
 desktop_close() {
   grep -q '<keybind key="A-F4">' /etc/xdg/openbox/rc.xml 2>/dev/null ||
     desktop_fail "openbox's configuration has no Alt+F4 binding to close a window"
-  # openbox acts on the window it has taken in and focused; a window only
-  # just mapped may not be either yet, and the key would close nothing.
-  local id=$1 i
-  for i in $(seq 500); do
-    if xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
-      timeout 5 xdotool windowactivate --sync "$id" 2>/dev/null || true
-      [[ $(xdotool getactivewindow 2>/dev/null) == "$id" ]] && break
-    fi
-    sleep 0.01
-  done
-  xdotool key --delay 30 alt+F4
+  # openbox acts on the window it has focused: the key is pressed once the
+  # window has taken the focus, as a player would see it.
+  desktop_keys "$1" alt+F4
 }
 
 # Fails unless a mapped window with this title stays mapped for SECONDS.

@@ -95,7 +95,7 @@ desktop_has_window Continue && desktop_fail "'Continue' still open after Yes"
 # A window manager forgets the state of a withdrawn window.
 desktop_skips_taskbar "$chooser" || desktop_fail "'Choose Numbers' shown again does not skip the task bar"
 desktop_pointer_away
-xdotool windowactivate --sync "$chooser"
+desktop_wait_active "$chooser" 5 "'Choose Numbers' after Yes"
 again=$(mktemp -p "$DESKTOP_SCRATCH" --suffix=.png)
 desktop_wait_still "$chooser" "$BINGO_CHOOSER_GRID" 5 "the card after Yes" >/dev/null
 desktop_shot_region "$chooser" "$BINGO_CHOOSER_GRID" "$again"
