@@ -1,10 +1,31 @@
 #include "DropDownList.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QStyleFactory>
+
+namespace {
+
+// Fusion's frame and padding leave room for two digits inside the design's
+// 41 x 21 pixels; other styles' do not (Adwaita's leave a sliver), so every
+// list draws as Fusion does, in the palette of whatever style the player runs.
+QStyle *CompactStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
 
 DropDownList::DropDownList(QWidget *parent, const QFont &font, const TwipRect &design, int index)
     : Placed<QComboBox>(parent), m_index(index)
 {
+    setStyle(CompactStyle());
     setEditable(false);
     setFont(font);
     setTwips(design);

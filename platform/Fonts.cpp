@@ -23,3 +23,10 @@ QFont DisplayFont(double points, bool bold)
 {
     return Sized(DisplayFamily, points, bold);
 }
+
+QFont FittedDialogFont(double points, bool bold)
+{
+    QFont font = DialogFont(points, bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}

@@ -14,4 +14,9 @@ inline constexpr const char *DisplayFamily = "Liberation Sans";
 QFont DialogFont(double points, bool bold = false);
 QFont DisplayFont(double points, bool bold = false);
 
+// The dialog face with its advances fitted to whole pixels, as the design's
+// bitmap face has them: a digit is then 6 pixels wide, so two-digit numbers
+// are as wide as the board's fixed cells of row B.
+QFont FittedDialogFont(double points, bool bold = false);
+
 #endif

@@ -6,6 +6,15 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 
+namespace {
+
+// The design's default text colour. On a background the design fixes it
+// stays, where a palette's may be unreadable (white on light green in a dark
+// style).
+const QColor DesignButtonText(0, 0, 0);
+
+} // namespace
+
 Label::Label(QWidget *parent, const LabelStyle &style, const TwipRect &design,
              const QString &caption, int index)
     : Placed<QLabel>(parent), m_style(style), m_index(index)
@@ -17,9 +26,9 @@ Label::Label(QWidget *parent, const LabelStyle &style, const TwipRect &design,
     colours.setColor(QPalette::Window, style.Background.isValid()
                                            ? style.Background
                                            : colours.color(QPalette::Button));
-    colours.setColor(QPalette::WindowText, style.Foreground.isValid()
-                                               ? style.Foreground
-                                               : colours.color(QPalette::ButtonText));
+    colours.setColor(QPalette::WindowText, style.Foreground.isValid() ? style.Foreground
+                                           : style.Background.isValid() ? DesignButtonText
+                                           : colours.color(QPalette::ButtonText));
     setPalette(colours);
     setAutoFillBackground(!style.Transparent);
     if (style.Border) {

@@ -8,7 +8,8 @@
 #include <QLabel>
 
 // The design properties a label can have. An invalid colour means the
-// system's button colours, as a label with default colours shows them.
+// system's button colours, as a label with default colours shows them; text
+// on a background the design gives keeps the design's black.
 struct LabelStyle {
     QFont Font;
     QColor Foreground;

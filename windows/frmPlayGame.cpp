@@ -49,6 +49,8 @@ constexpr int PlayerLetterHeight = 300;
 constexpr int PlayerLeft[ColumnCount] = {3000, 3720, 4440, 5160, 5880};
 constexpr TwipRect PlayerCell{0, 2760, 495, 495};
 
+constexpr double LetterGapWidening = 1.2; // pixels, in "B     I     N    G    O"
+
 const QColor LightGreen(128, 255, 128);
 const QColor White(255, 255, 255);
 const QColor Yellow(255, 255, 0);
@@ -124,7 +126,7 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
         // Row B keeps one width for all its numbers; the others follow their text.
         TwipRect cell = BoardCell;
         cell.Top = BoardRowTop[k];
-        m_board[k]->setDesigned(new Label(this, Caption(DialogFont(8.25), White, k != 0), cell,
+        m_board[k]->setDesigned(new Label(this, Caption(FittedDialogFont(8.25), White, k != 0), cell,
                                           QString::number(bingo::ColumnOffset(k) + 1), 1));
     }
 
@@ -134,8 +136,12 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
                           //: next heading starts close to its right: about
                           //: twenty letters at most.
                           tr("The computers card"));
-    // The blanks stand each letter over its column of the computer's card.
-    lblCpuBingo = new Label(this, Caption(small, LightGreen, false), lblCpuBingoDesign,
+    // The blanks stand each letter over its column of the computer's card;
+    // beside its letters the stand-in face's blanks are narrower than the
+    // design's, so each run of them is widened by the difference.
+    QFont spaced = small;
+    spaced.setWordSpacing(LetterGapWidening);
+    lblCpuBingo = new Label(this, Caption(spaced, LightGreen, false), lblCpuBingoDesign,
                             QStringLiteral("B     I     N    G    O"));
     for (int k = 0; k < ColumnCount; ++k) {
         TwipRect cell = ComputerCell;

@@ -1,6 +1,7 @@
 #include "DesktopServices.h"
 #include "Fixture.h"
 #include "Fonts.h"
+#include "Ink.h"
 
 #include <QFontInfo>
 #include <QMessageBox>
@@ -70,6 +71,9 @@ private slots:
     void windowHasItsFixedFrameAndFocusOnEnd();
     void timerCallsEveryThreeSecondsPrecisely();
     void boardIsPlacedByItsRule();
+    void everyBoardRowStepsAsRowB_data();
+    void everyBoardRowStepsAsRowB();
+    void computersLettersStandOverItsColumns();
     void cardsAreLaidOut_data();
     void cardsAreLaidOut();
     void labelsHaveTheirFontsAndStyles();
@@ -171,6 +175,57 @@ void tst_frmPlayGame::boardIsPlacedByItsRule()
         QVERIFY(row(15).geometry().right() < play.cmdEnd->x());
     }
     QCOMPARE(play.lblBno(15).Left(), 3720 + 14 * 280);
+}
+
+void tst_frmPlayGame::everyBoardRowStepsAsRowB_data()
+{
+    QTest::addColumn<int>("column");
+    for (int k = 0; k < 5; ++k)
+        QTest::addRow("%c", "BINGO"[k]) << k;
+}
+
+// Two-digit numbers as wide as row B's fixed cells keep every row on row B's
+// step, so the 15th numbers stand one above the other at 7640.
+void tst_frmPlayGame::everyBoardRowStepsAsRowB()
+{
+    QFETCH(int, column);
+    frmPlayGame &play = *game->start();
+    ControlArray<Label> &row = play.boardRow(column);
+    for (int i = 1; i <= 15; ++i) {
+        const Label &number = row(i);
+        QCOMPARE(number.Left(), 3720 + 280 * (i - 1));
+        QCOMPARE(number.x(), Pixels(3720 + 280 * (i - 1)));
+        if (number.text().size() == 2)
+            QCOMPARE(number.width(), 12);
+    }
+    QVERIFY(std::abs(row(15).x() - Pixels(7640)) <= 1);
+    QCOMPARE(row(15).x(), play.lblBno(15).x());
+}
+
+// The blanks of "B     I     N    G    O" stand each letter over its column
+// of the computer's card, as drawn.
+void tst_frmPlayGame::computersLettersStandOverItsColumns()
+{
+    frmPlayGame &play = *game->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&play));
+    Label &letters = *play.lblCpuBingo;
+    QCOMPARE(letters.text(), QStringLiteral("B     I     N    G    O"));
+    const QImage shown = Grab(&play);
+    letters.QLabel::setText(QString());
+    const QImage blank = Grab(&play);
+    letters.QLabel::setText(QStringLiteral("B     I     N    G    O"));
+
+    const Ink ink = InkBetween(shown, blank, letters.geometry());
+    QVERIFY(ShowsWhole(ink, letters.font(), letters.text()));
+    QCOMPARE(ink.columnRuns.size(), 5);
+    int farthest = 0;
+    QStringList where;
+    for (int k = 0; k < 5; ++k) {
+        const int column = play.computerColumn(k)(0).x();
+        farthest = std::max(farthest, std::abs(ink.columnRuns[k] - column));
+        where << QStringLiteral("%1 at %2 over %3").arg(QLatin1Char("BINGO"[k])).arg(ink.columnRuns[k]).arg(column);
+    }
+    QVERIFY2(farthest <= 2, qPrintable(where.join(QStringLiteral(", "))));
 }
 
 void tst_frmPlayGame::cardsAreLaidOut_data()

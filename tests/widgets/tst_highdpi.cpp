@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "Ink.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -10,11 +11,6 @@ namespace {
 double Factor()
 {
     return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
-}
-
-QImage Grab(QWidget *window)
-{
-    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Share of 2x2 blocks in a region whose four pixels are not all the same: a
