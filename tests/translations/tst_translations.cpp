@@ -141,6 +141,45 @@ void VerifyAccessKeys(const QStringList &captions)
     }
 }
 
+// The game's languages and English, as a player's locale names them, with
+// what Qt's own catalogue (Debian's qtbase_*.qm) and the game's give the
+// boxes' buttons.
+struct Language {
+    const char *name;
+    const char *locale;
+    const char *catalogue; // empty for English, the source
+    const char *yes;
+    const char *no;
+    const char *ok;
+};
+constexpr Language GameLanguages[] = {
+    {"English", "en_US", "", "&Yes", "&No", "OK"},
+    {"German", "de_DE", "de", "&Ja", "&Nein", "OK"},
+    {"French", "fr_FR", "fr", "&Oui", "&Non", "OK"},
+    {"Spanish", "es_ES", "es", "&Sí", "&No", "Aceptar"},
+    {"Italian", "it_IT", "it", "&Sì", "&No", "OK"},
+    {"Dutch", "nl_NL", "nl", "&Ja", "&Nee", "OK"},
+    {"Brazilian Portuguese", "pt_BR", "pt_BR", "&Sim", "&Não", "OK"},
+};
+
+// A row for each language: its locale and its catalogue's name.
+void LanguageRows(const char *style = nullptr)
+{
+    for (const Language &language : GameLanguages) {
+        QTestData &row = style ? QTest::addRow("%s, %s", language.name, style)
+                               : QTest::newRow(language.name);
+        if (style)
+            row << QString::fromLatin1(style);
+        row << QString::fromLatin1(language.locale) << QString::fromLatin1(language.catalogue);
+    }
+}
+
+void LanguageColumns()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+}
+
 } // namespace
 
 class tst_translations : public QObject {
@@ -173,15 +212,8 @@ private:
     // The six languages and English, by a locale a player would have.
     static void Languages()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "en_US" << "";
-        QTest::newRow("German") << "de_DE" << "de";
-        QTest::newRow("French") << "fr_FR" << "fr";
-        QTest::newRow("Spanish") << "es_ES" << "es";
-        QTest::newRow("Italian") << "it_IT" << "it";
-        QTest::newRow("Dutch") << "nl_NL" << "nl";
-        QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt_BR";
+        LanguageColumns();
+        LanguageRows();
     }
 
     // Puts the language in as the program does; fails when it does not take.
@@ -228,20 +260,11 @@ void tst_translations::captionsFitTheirControls_data()
     // Debian's own styles: Qt's, and adwaita-qt6's, which GNOME users get and
     // which pads its buttons more.
     QTest::addColumn<QString>("style");
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("language");
+    LanguageColumns();
     const char *const styles[] = {"Fusion", "Windows", "Adwaita", "Adwaita-Dark",
                                   "Adwaita-HighContrast", "Adwaita-HighContrastInverse"};
-    const char *const languages[][3] = {
-        {"English", "en_US", ""},       {"German", "de_DE", "de"}, {"French", "fr_FR", "fr"},
-        {"Spanish", "es_ES", "es"},     {"Italian", "it_IT", "it"}, {"Dutch", "nl_NL", "nl"},
-        {"Brazilian Portuguese", "pt_BR", "pt_BR"},
-    };
     for (const char *style : styles)
-        for (const auto &language : languages)
-            QTest::addRow("%s, %s", language[0], style)
-                << QString::fromLatin1(style) << QString::fromLatin1(language[1])
-                << QString::fromLatin1(language[2]);
+        LanguageRows(style);
 }
 
 void tst_translations::captionsFitTheirControls()
@@ -385,18 +408,15 @@ void tst_translations::placeholdersSurvive()
 
 void tst_translations::boxesSpeakTheLanguage_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("language");
+    LanguageColumns();
     QTest::addColumn<QString>("yes");
     QTest::addColumn<QString>("no");
     QTest::addColumn<QString>("ok");
-    QTest::newRow("English") << "en_US" << "" << "&Yes" << "&No" << "OK";
-    QTest::newRow("German") << "de_DE" << "de" << "&Ja" << "&Nein" << "OK";
-    QTest::newRow("French") << "fr_FR" << "fr" << "&Oui" << "&Non" << "OK";
-    QTest::newRow("Spanish") << "es_ES" << "es" << "&Sí" << "&No" << "Aceptar";
-    QTest::newRow("Italian") << "it_IT" << "it" << "&Sì" << "&No" << "OK";
-    QTest::newRow("Dutch") << "nl_NL" << "nl" << "&Ja" << "&Nee" << "OK";
-    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt_BR" << "&Sim" << "&Não" << "OK";
+    for (const Language &language : GameLanguages)
+        QTest::newRow(language.name)
+            << QString::fromLatin1(language.locale) << QString::fromLatin1(language.catalogue)
+            << QString::fromUtf8(language.yes) << QString::fromUtf8(language.no)
+            << QString::fromUtf8(language.ok);
 }
 
 void tst_translations::boxesSpeakTheLanguage()
