@@ -3,6 +3,7 @@
 #include "DesktopServices.h"
 #include "GameApplication.h"
 #include "Module1.h"
+#include "WindowSystem.h"
 #include "frmChooseNum.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
 {
     if (const auto status = AnswerCommandLine(argc, argv))
         return *status;
+    if (!ChooseWindowSystem(argc, argv))
+        return 1;
     KeepToTheSessionBus();
     QApplication app(argc, argv);
     SetUpGameApplication();

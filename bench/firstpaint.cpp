@@ -6,6 +6,7 @@
 #include "DesktopServices.h"
 #include "GameApplication.h"
 #include "Module1.h"
+#include "WindowSystem.h"
 #include "frmChooseNum.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (!ChooseWindowSystem(argc, argv))
+        return 1;
     KeepToTheSessionBus();
     QApplication app(argc, argv);
     SetUpGameApplication();
