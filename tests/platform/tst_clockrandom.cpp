@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -51,11 +52,13 @@ void tst_ClockRandom::drawsCoverEveryNumberAndStayInRange()
     for (int i = 0; i < 75000; ++i) {
         const double x = random.next();
         QVERIFY(x >= 0.0 && x < 1.0);
-        ++counts[bingo::DrawBelow(random, 75)];
+        const int drawn = bingo::DrawBelow(random, 75);
+        QVERIFY2(drawn >= 0 && drawn < 75, qPrintable(QStringLiteral("drew %1").arg(drawn)));
+        ++counts[drawn];
     }
     // Each number is expected 1000 times; 700 is over nine standard deviations below.
-    for (int count : counts)
-        QVERIFY(count > 700);
+    for (int n = 0; n < 75; ++n)
+        QVERIFY2(counts[n] > 700, qPrintable(QStringLiteral("%1 drawn %2 times").arg(n + 1).arg(counts[n])));
 }
 
 QTEST_APPLESS_MAIN(tst_ClockRandom)

@@ -352,7 +352,9 @@ void tst_frmChooseNum::exitAndCloseEndTheProcess()
     w.show();
     w.cmdEnd->click();
     QCOMPARE(game->services.ended, 1);
-    QVERIFY(!w.close()); // a close request does what Exit does and nothing else
+    // Pins a close request as Exit: closing the window alone would leave the
+    // game running with no window to end it from.
+    QVERIFY(!w.close());
     QCOMPARE(game->services.ended, 2);
     QVERIFY(!w.playWindow());
 }

@@ -2,10 +2,10 @@
 #include "Fixture.h"
 #include "Fonts.h"
 #include "Ink.h"
+#include "ModalBoxAnswer.h"
 
 #include <QFontInfo>
 #include <QMessageBox>
-#include <QPushButton>
 
 using bingo::ColumnOffset;
 
@@ -474,7 +474,7 @@ void tst_frmPlayGame::playerWinsAScriptedGameAndLeaves()
     QCOMPARE(game->services.boxes[0].text, QStringLiteral("You got Bingo!! You WON!"));
     QCOMPARE(game->services.boxes[0].title, QStringLiteral("Winner"));
     QCOMPARE(game->services.boxes[1].text, QStringLiteral("Play again?"));
-    // No: the process ends, and nothing after it acts.
+    // Pins No as the end of the process, as Exit and END are: nothing after it acts.
     QCOMPARE(game->services.ended, 1);
     QVERIFY(!game->chooser->isVisible());
     QVERIFY(!play.tmrCallNumber.isActive());
@@ -502,6 +502,8 @@ void tst_frmPlayGame::playerWinsWhilePausedAndPlaysAgain()
 
 void tst_frmPlayGame::oneCallCompletingBothCardsLetsTheComputerWin()
 {
+    // Pins the computer's win: the tick marks the computer's card and checks it
+    // at once, while the player has yet to click the number.
     frmPlayGame &play = *game->start();
     // Player: a card whose column B equals the computer's, so B5 completes both.
     play.hide();
@@ -567,6 +569,7 @@ void tst_frmPlayGame::numberOfTheLastGameCanBeCalledAgain()
 
 void tst_frmPlayGame::refusedCardKeepsTheFinishedGame()
 {
+    // Pins the reset to an accepted card: a refused one leaves the finished game as it is.
     frmPlayGame &play = *game->start();
     playToComputerWin();
     game->chooser->list(2, 2).setCurrentIndex(game->chooser->selectedPosition(2, 0));
@@ -585,6 +588,8 @@ void tst_frmPlayGame::endAndCloseEndTheProcess()
     play.cmdPause->click();
     play.cmdEnd->click();
     QCOMPARE(game->services.ended, 2);
+    // Pins a close request as END: closing the window alone would leave the
+    // game running with no window to end it from.
     QVERIFY(!play.close());
     QCOMPARE(game->services.ended, 3);
     QVERIFY(game->services.boxes.isEmpty());
@@ -610,23 +615,21 @@ void tst_frmPlayGame::questionBoxAnswersOnlyToYesOrNo()
     QVERIFY(box->isVisible());
     QVERIFY(!box->clickedButton());
 
-    // The real question, run modally: Escape and close first, then No.
+    // The real question, run modally. Pins Escape and a close request as no
+    // answer: the question has two answers and the game acts on nothing else.
     DesktopServices services;
-    QTimer::singleShot(50, [] {
-        QWidget *open = QApplication::activeModalWidget();
-        QVERIFY(open);
-        QTest::keyClick(open, Qt::Key_Escape);
-        open->close();
-        QTimer::singleShot(50, [open] {
-            QVERIFY(QApplication::activeModalWidget() == open);
-            open->findChild<QPushButton *>(QStringLiteral("no"))->click();
-        });
-    });
-    QCOMPARE(services.AskYesNo(nullptr, QStringLiteral("Play again?"), QStringLiteral("Continue")), false);
-    QTimer::singleShot(50, [] {
-        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); // Yes is the default
-    });
-    QCOMPARE(services.AskYesNo(nullptr, QStringLiteral("Play again?"), QStringLiteral("Continue")), true);
+    ModalBoxAnswer no;
+    no.key(Qt::Key_Escape).close().click(QStringLiteral("no")).start();
+    const bool afterNo = services.AskYesNo(nullptr, QStringLiteral("Play again?"), QStringLiteral("Continue"));
+    QVERIFY2(no.done(), no.report());
+    QCOMPARE(no.title(), QStringLiteral("Continue"));
+    QCOMPARE(afterNo, false);
+
+    ModalBoxAnswer enter;
+    enter.key(Qt::Key_Return).start(); // Yes is the default
+    const bool afterEnter = services.AskYesNo(nullptr, QStringLiteral("Play again?"), QStringLiteral("Continue"));
+    QVERIFY2(enter.done(), enter.report());
+    QCOMPARE(afterEnter, true);
 }
 
 void tst_frmPlayGame::winnerBoxClosesLikeOk()
@@ -636,9 +639,13 @@ void tst_frmPlayGame::winnerBoxClosesLikeOk()
     QCOMPARE(box->icon(), QMessageBox::NoIcon);
     QCOMPARE(box->buttons().size(), 1);
     QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+    // Pins any close of the winner's box as OK: its answer is not used.
     DesktopServices services;
-    QTimer::singleShot(50, [] { QApplication::activeModalWidget()->close(); });
+    ModalBoxAnswer close;
+    close.close().start();
     services.ShowMessage(nullptr, QStringLiteral("Computer gets  bingo, you lose"), QStringLiteral("Loser"));
+    QVERIFY2(close.done(), close.report());
+    QCOMPARE(close.title(), QStringLiteral("Loser"));
     QVERIFY(!QApplication::activeModalWidget());
 }
 
