@@ -107,7 +107,8 @@ void VerifyLayout(const QWidget &window)
     for (int i = 0; i < controls.size(); ++i) {
         const QWidget *control = controls[i];
         const std::optional<QString> misfit = Misfit(control);
-        QVERIFY2(!misfit, qPrintable(*misfit));
+        if (misfit)
+            QFAIL(qPrintable(*misfit));
         QVERIFY2(window.rect().contains(control->geometry()),
                  qPrintable(Describe(control) + QStringLiteral(" leaves the window")));
         for (int j = i + 1; j < controls.size(); ++j)
