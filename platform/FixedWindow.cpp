@@ -3,6 +3,7 @@
 #include "Twips.h"
 
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <xcb/xcb.h>
@@ -54,22 +55,33 @@ void SkipTaskbar(WId window)
 } // namespace
 
 FixedWindow::FixedWindow(const QString &caption, int clientWidthTwips, int clientHeightTwips,
-                         const QString &picture)
+                         const Picture &picture)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::MSWindowsFixedSizeDialogHint),
-      m_picture(picture)
+      m_picture(reinterpret_cast<const uchar *>(picture.Pixels), picture.Width, picture.Height,
+                QImage::Format_RGB32)
 {
     setWindowTitle(caption);
     setFixedSize(Pixels(clientWidthTwips), Pixels(clientHeightTwips));
 }
 
-void FixedWindow::paintEvent(QPaintEvent *)
+void FixedWindow::paintEvent(QPaintEvent *event)
 {
     // One picture pixel to one design pixel; on a scaled screen it is drawn
     // smoothly at that scale rather than blocky.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect(QPoint(0, 0), m_picture.size()), m_picture);
+    if (painter.device()->devicePixelRatio() != 1) {
+        painter.drawImage(QRect(QPoint(0, 0), m_picture.size()), m_picture);
+        return;
+    }
+    // The opaque controls leave a clip of many rectangles, and under such a
+    // clip Qt spreads even a plain copy over its pool of threads, starting
+    // them all; a copy per rectangle stays a copy on this thread.
+    for (const QRect &part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawImage(part.topLeft(), m_picture, part);
+    }
 }
 
 void FixedWindow::showEvent(QShowEvent *event)

@@ -1,7 +1,9 @@
 #ifndef BINGO_PLATFORM_FIXEDWINDOW_H
 #define BINGO_PLATFORM_FIXEDWINDOW_H
 
-#include <QPixmap>
+#include "Pictures.h"
+
+#include <QImage>
 #include <QWidget>
 
 // A top-level window with a fixed frame: a fixed client size given in twips,
@@ -11,14 +13,14 @@ class FixedWindow : public QWidget {
     Q_OBJECT
 public:
     FixedWindow(const QString &caption, int clientWidthTwips, int clientHeightTwips,
-                const QString &picture);
+                const Picture &picture);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    const QImage m_picture; // over the program's own pixels, never copied
 };
 
 #endif

@@ -1,10 +1,17 @@
 // Draws the two window backgrounds at build time, so the game ships no
 // bought or borrowed art and reads no picture file while it runs.
 //
-//   generate_pictures OUTDIR    writes OUTDIR/choose.png and OUTDIR/play.jpg
+//   generate_pictures OUTDIR    writes OUTDIR/Pictures.cpp
+//
+// The pixels go into the program as they will be drawn, so starting the game
+// decodes nothing. They are the pixels of the chooser's picture as a PNG and
+// of the play window's as a JPEG of quality 92, decoded here once: what the
+// windows show is what those files showed.
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QString>
 
@@ -194,6 +201,46 @@ QImage playPicture()
     return draw(640, 451, tex, bevel);
 }
 
+// The picture after a trip through a file of this format, as the game would
+// read it back; a null image if Qt cannot write or read the format.
+QImage roundTrip(const QImage &image, const char *format, int quality)
+{
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format, quality))
+        return {};
+    return QImage::fromData(file, format).convertToFormat(QImage::Format_RGB32);
+}
+
+// One picture as C++: its size and its 32-bit pixels (0xffRRGGBB in this
+// machine's byte order, row after row, as QImage::Format_RGB32 lays them out)
+// in a string literal, which a compiler reads far faster than a list of
+// numbers. Each starts on a boundary of 64 KiB, the most the kernel maps
+// around a page it reads in, so drawing one picture keeps the other's pages
+// out of the game's memory.
+QByteArray source(const QByteArray &name, const QImage &image)
+{
+    static const char hex[] = "0123456789abcdef";
+    QByteArray out = "namespace {\nalignas(65536) const char " + name + "Pixels[] =";
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *bytes = reinterpret_cast<const unsigned char *>(image.constScanLine(y));
+        const qsizetype length = qsizetype(image.width()) * 4;
+        for (qsizetype i = 0; i < length; ++i) {
+            if (i % 64 == 0)
+                out += "\n    \"";
+            out += "\\x";
+            out += hex[bytes[i] >> 4];
+            out += hex[bytes[i] & 15];
+            if (i % 64 == 63 || i == length - 1)
+                out += '"';
+        }
+    }
+    return out + ";\n} // namespace\n\nconst Picture " + name + "Picture{"
+        + QByteArray::number(image.width()) + ", " + QByteArray::number(image.height()) + ", "
+        + name + "Pixels};\n\n";
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -212,17 +259,20 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const QString choosePath = out.filePath(QStringLiteral("choose.png"));
-    const QString playPath = out.filePath(QStringLiteral("play.jpg"));
-    // Maximum PNG compression only costs build time and shrinks the binary.
-    if (!choosePicture().save(choosePath, "PNG", 0)) {
-        std::fprintf(stderr, "generate_pictures: cannot write %s\n", qPrintable(choosePath));
+    // A high JPEG quality, because blocking artefacts show up on smooth
+    // gradients.
+    const QImage choose = roundTrip(choosePicture(), "PNG", 0);
+    const QImage play = roundTrip(playPicture(), "JPEG", 92);
+    if (choose.isNull() || play.isNull()) {
+        std::fprintf(stderr, "generate_pictures: cannot write and read PNG and JPEG (is Qt's JPEG plugin installed?)\n");
         return 1;
     }
-    // High quality, because blocking artefacts show up on smooth gradients.
-    if (!playPicture().save(playPath, "JPEG", 92)) {
-        std::fprintf(stderr, "generate_pictures: cannot write %s (is Qt's JPEG plugin installed?)\n",
-                     qPrintable(playPath));
+    const QString path = out.filePath(QStringLiteral("Pictures.cpp"));
+    QFile file(path);
+    const QByteArray text = "// Drawn by generate_pictures at build time.\n#include \"Pictures.h\"\n\n"
+        + source("Choose", choose) + source("Play", play);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush()) {
+        std::fprintf(stderr, "generate_pictures: cannot write %s\n", qPrintable(path));
         return 1;
     }
     return 0;

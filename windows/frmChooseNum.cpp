@@ -56,7 +56,7 @@ LabelStyle TellStyle()
 frmChooseNum::frmChooseNum(bingo::Module1 &state, bingo::RandomSource &random, Services &services)
     //: Title of the window in which the player fills a bingo card.
     : FixedWindow(tr("Choose Numbers"), ClientWidth, ClientHeight,
-                  QStringLiteral(":/pictures/choose.png")),
+                  ChoosePicture),
       m_state(state), m_random(random), m_services(services),
       m_columns{&cboB, &cboI, &cboN, &cboG, &cboO}
 {

@@ -85,7 +85,7 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
                          frmChooseNum &chooser)
     //: Title of the window in which the game is played.
     : FixedWindow(tr("Play Bingo!"), ClientWidth, ClientHeight,
-                  QStringLiteral(":/pictures/play.jpg")),
+                  PlayPicture),
       m_state(state), m_random(random), m_services(services), m_chooser(chooser),
       m_board{&lblBno, &lblIno, &lblNNO, &lblgno, &lblOno},
       m_computer{&lblCpuB, &lblcpuI, &lblcpun, &lblcpug, &lblcpuo},
