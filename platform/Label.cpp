@@ -46,7 +46,13 @@ Label::Label(QWidget *parent, const LabelStyle &style, const TwipRect &design,
 
 Label *Label::copy(int index) const
 {
-    auto *element = new Label(parentWidget(), m_style, m_twips, text(), index);
+    auto *element = new Label(parentWidget(), m_style, m_twips, QString(), index);
+    // The copy has this one's font, so this one's measure holds for it too.
+    element->m_measured = m_measured;
+    element->m_measuredSize = m_measuredSize;
+    element->m_measuredValid = m_measuredValid;
+    element->QLabel::setText(text());
+    element->place();
     element->hide();
     return element;
 }
@@ -70,12 +76,24 @@ void Label::place()
 {
     // A label without a layout does not follow its text by itself.
     if (m_style.AutoSize) {
-        const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
+        if (!m_measuredValid || m_measured != this->text()) {
+            m_measured = this->text();
+            m_measuredSize = fontMetrics().size(Qt::TextSingleLine, m_measured);
+            m_measuredValid = true;
+        }
+        const QSize text = m_measuredSize;
         const int frame = 2 * frameWidth();
         m_twips.Width = Twips(text.width() + frame);
         m_twips.Height = Twips(text.height() + frame);
     }
     Placed<QLabel>::place();
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_measuredValid = false;
+    Placed<QLabel>::changeEvent(event);
 }
 
 void Label::press()

@@ -45,6 +45,7 @@ signals:
     void clicked(int index);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void place() override;
@@ -53,6 +54,12 @@ private:
     LabelStyle m_style;
     int m_index;
     bool m_pressed = false;
+    // The caption last measured for AutoSize and its size in this font:
+    // laying out text is the dearest part of placing a label, and a label is
+    // placed again for every property the design sets.
+    QString m_measured;
+    QSize m_measuredSize;
+    bool m_measuredValid = false;
 };
 
 #endif
