@@ -8,6 +8,8 @@
 #include "frmPlayGame.h"
 
 #include <QCloseEvent>
+#include <QPixmap>
+#include <QTimer>
 
 namespace {
 
@@ -183,8 +185,33 @@ void frmChooseNum::cmdplay_Click()
         m_playWindow->NewGame();
     hide();
     if (!m_playWindow)
-        m_playWindow = std::make_unique<frmPlayGame>(m_state, m_random, m_services, *this);
+        m_playWindow = m_playWindowAhead
+                           ? std::move(m_playWindowAhead)
+                           : std::make_unique<frmPlayGame>(m_state, m_random, m_services, *this);
     m_playWindow->show();
+}
+
+void frmChooseNum::paintEvent(QPaintEvent *event)
+{
+    FixedWindow::paintEvent(event);
+    // Once the player sees the card, the play window is made in the idle
+    // time of choosing, so the first Play shows it as fast as a later one.
+    if (!m_buildAheadQueued) {
+        m_buildAheadQueued = true;
+        QTimer::singleShot(0, this, &frmChooseNum::BuildPlayWindowAhead);
+    }
+}
+
+void frmChooseNum::BuildPlayWindowAhead()
+{
+    if (m_playWindow || m_playWindowAhead)
+        return;
+    m_playWindowAhead = std::make_unique<frmPlayGame>(m_state, m_random, m_services, *this);
+    // Drawn once off screen, so styles, fonts and glyphs are ready for the
+    // first real paint; nothing of the game has started.
+    QPixmap scratch(m_playWindowAhead->size() * devicePixelRatio());
+    scratch.setDevicePixelRatio(devicePixelRatio());
+    m_playWindowAhead->render(&scratch);
 }
 
 void frmChooseNum::cmdEnd_Click()

@@ -59,15 +59,20 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void Form_Load();
+    void BuildPlayWindowAhead();
 
     bingo::Module1 &m_state;
     bingo::RandomSource &m_random;
     Services &m_services;
     const std::array<ControlArray<DropDownList> *, 5> m_columns;
     std::unique_ptr<frmPlayGame> m_playWindow;
+    // Built while the player chooses, unloaded and never shown, until Play.
+    std::unique_ptr<frmPlayGame> m_playWindowAhead;
+    bool m_buildAheadQueued = false;
 };
 
 #endif

@@ -168,8 +168,16 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
     connect(&tmrCallNumber, &QTimer::timeout, this, &frmPlayGame::tmrCallNumber_Timer);
     connect(cmdEnd, &QPushButton::clicked, this, &frmPlayGame::cmdEnd_Click);
     connect(cmdPause, &QPushButton::clicked, this, &frmPlayGame::cmdPause_Click);
+}
 
-    Form_Load();
+void frmPlayGame::setVisible(bool visible)
+{
+    // A window built ahead loads only now, so its game starts as it is seen.
+    if (visible && !m_loaded) {
+        m_loaded = true;
+        Form_Load();
+    }
+    FixedWindow::setVisible(visible);
 }
 
 void frmPlayGame::Form_Load()

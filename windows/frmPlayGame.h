@@ -20,8 +20,9 @@ class frmChooseNum;
 
 // The window in which a game is played: the computer's card, the latest
 // call, the board of called numbers, END and Pause, and the player's card.
-// It is created at the first accepted card and afterwards only hidden,
-// shown and reset for the next game.
+// It is created at the first accepted card, or ahead of it while the player
+// chooses, loads as it is first shown, and afterwards is only hidden, shown
+// and reset for the next game.
 class frmPlayGame final : public FixedWindow {
     Q_OBJECT
 public:
@@ -87,6 +88,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void setVisible(bool visible) override;
 
 private:
     enum class Side { Player, Computer };
@@ -110,6 +112,7 @@ private:
     // Kept beside the cells: a mark is set exactly when its label is hidden.
     bingo::Marks m_playerMarks{};
     bingo::Marks m_computerMarks{};
+    bool m_loaded = false;
 };
 
 #endif
