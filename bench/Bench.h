@@ -4,7 +4,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QEventLoop>
 #include <QString>
+#include <QTimer>
+#include <QWidget>
 
 #include <chrono>
 #include <fstream>
@@ -30,9 +33,19 @@ inline bool WaitUntil(const std::function<bool()> &done, double timeoutMs = 5000
     return true;
 }
 
-// Notes when a window is first painted after arm(): the time its own paint
-// event arrives, and the time the event loop is back after the whole pass.
-// It watches the whole application, so a window made later is seen too.
+// Leaves the event loop to itself for so long, as a player who only looks.
+inline void Idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Notes when a window is first painted on screen after arm(): the time its
+// own paint event arrives, and the time the event loop is back after the
+// whole pass. It watches the whole application, so a window made later is
+// seen too. A paint of a hidden window (drawn off screen) is not one, and a
+// pass that began before arm() never completes a later watch.
 class PaintWatch final : public QObject {
 public:
     explicit PaintWatch(std::function<QObject *()> window, std::function<void()> onDone = {})
@@ -41,7 +54,11 @@ public:
         QCoreApplication::instance()->installEventFilter(this);
     }
 
-    void arm() { m_seen = m_done = false; }
+    void arm()
+    {
+        m_seen = m_done = false;
+        ++m_armed;
+    }
     bool done() const { return m_done; }
     double seenMs() const { return m_seenMs; }
     double doneMs() const { return m_doneMs; }
@@ -49,12 +66,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen && watched == m_window()) {
+        if (event->type() == QEvent::Paint && !m_seen && watched == m_window()
+            && static_cast<QWidget *>(watched)->isVisible()) {
             m_seen = true;
             m_seenMs = NowMs();
             QMetaObject::invokeMethod(
                 this,
-                [this] {
+                [this, armed = m_armed] {
+                    if (armed != m_armed)
+                        return;
                     m_doneMs = NowMs();
                     m_done = true;
                     if (m_onDone)
@@ -68,6 +88,7 @@ protected:
 private:
     std::function<QObject *()> m_window;
     std::function<void()> m_onDone;
+    long m_armed = 0;
     bool m_seen = false;
     bool m_done = false;
     double m_seenMs = 0;

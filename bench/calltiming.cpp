@@ -7,6 +7,7 @@
 // start as it reports it, to 1 ms) and per call "call K AT DONE TEXT", the
 // later game's lines prefixed "later-".
 #include "Bench.h"
+#include "GameApplication.h"
 #include "Harness.h"
 #include "NumberCaller.h"
 
@@ -80,8 +81,9 @@ void TimeGame(Harness &h, int calls, const char *prefix)
 
 int main(int argc, char *argv[])
 {
+    KeepToTheSessionBus();
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    SetUpGameApplication();
     const int calls = argc > 1 ? std::atoi(argv[1]) : 21;
     const int laterCalls = argc > 2 ? std::atoi(argv[2]) : 3;
 

@@ -1,8 +1,13 @@
 // Starts a program and prints the milliseconds from its start until a window
-// with the given title is mapped, then ends it. The X server tells us of
-// every mapping on the root window (SubstructureNotify) and each event is
-// stamped with the monotonic clock the moment it arrives: no polling delay.
+// with the given title is mapped, and until the program's first drawing
+// into that window reached the server (its first paint, on screen), then
+// ends it. The X server tells us of every window made and mapped on the root
+// window (SubstructureNotify) and of the first drawing into each (the DAMAGE
+// extension), and each event is stamped with the monotonic clock the moment
+// it arrives: no polling delay, and no hook in the program.
 //   bench_mapwait TITLE TIMEOUT_SECONDS PROGRAM [ARGUMENTS...]
+// prints "MAP_MS PAINT_MS".
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -94,6 +99,12 @@ int main(int argc, char *argv[])
     const xcb_window_t root = it.data->root;
     const xcb_atom_t netName = Atom(c, "_NET_WM_NAME");
     const xcb_atom_t utf8 = Atom(c, "UTF8_STRING");
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(c, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
     const uint32_t substructure = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &substructure);
@@ -115,10 +126,16 @@ int main(int argc, char *argv[])
     // A window manager puts the client in a frame of its own; the client is
     // on screen once both are mapped, whichever comes last.
     std::map<xcb_window_t, xcb_window_t> clientOfFrame;
+    std::map<xcb_window_t, double> firstDrawn;
     xcb_window_t waitingClient = XCB_WINDOW_NONE;
+    xcb_window_t client = XCB_WINDOW_NONE;
     double mapped = -1;
+    auto painted = [&] {
+        const auto drawn = firstDrawn.find(client);
+        return client != XCB_WINDOW_NONE && drawn != firstDrawn.end() ? drawn->second : -1.0;
+    };
     pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-    while (mapped < 0 && NowMs() - start < timeoutMs) {
+    while ((mapped < 0 || painted() < 0) && NowMs() - start < timeoutMs) {
         if (waitpid(child, nullptr, WNOHANG) == child) {
             std::fprintf(stderr, "%s ended before its window was mapped\n", argv[3]);
             return 1;
@@ -127,7 +144,15 @@ int main(int argc, char *argv[])
         while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
             const double at = NowMs();
             const int type = event->response_type & 0x7f;
-            if (type == XCB_REPARENT_NOTIFY) {
+            if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+                auto *e = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+                firstDrawn.emplace(e->drawable, at);
+            } else if (type == XCB_CREATE_NOTIFY) {
+                // Watched from its making, so no drawing can come first.
+                auto *e = reinterpret_cast<xcb_create_notify_event_t *>(event);
+                xcb_damage_create(c, xcb_generate_id(c), e->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(c);
+            } else if (type == XCB_REPARENT_NOTIFY) {
                 auto *e = reinterpret_cast<xcb_reparent_notify_event_t *>(event);
                 if (e->parent != root && titled(e->window)) {
                     clientOfFrame[e->parent] = e->window;
@@ -138,13 +163,17 @@ int main(int argc, char *argv[])
                 const auto frame = clientOfFrame.find(e->window);
                 if (e->window == waitingClient) {
                     mapped = at;
+                    client = waitingClient;
                 } else if (frame != clientOfFrame.end()) {
-                    if (Viewable(c, frame->second))
+                    if (Viewable(c, frame->second)) {
                         mapped = at;
-                    else
+                        client = frame->second;
+                    } else {
                         waitingClient = frame->second;
+                    }
                 } else if (e->event == root && titled(e->window)) {
                     mapped = at; // no window manager
+                    client = e->window;
                 }
             }
             std::free(event);
@@ -154,10 +183,11 @@ int main(int argc, char *argv[])
     }
     End(child);
     xcb_disconnect(c);
-    if (mapped < 0) {
-        std::fprintf(stderr, "no window '%s' mapped within %s s\n", title.c_str(), argv[2]);
+    if (mapped < 0 || painted() < 0) {
+        std::fprintf(stderr, "no window '%s' %s within %s s\n", title.c_str(),
+                     mapped < 0 ? "mapped" : "painted", argv[2]);
         return 1;
     }
-    std::printf("%.1f\n", mapped - start);
+    std::printf("%.1f %.1f\n", mapped - start, painted() - start);
     return 0;
 }

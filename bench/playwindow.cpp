@@ -1,18 +1,28 @@
 // Milliseconds from an accepted Play to the end of the play window's first
-// paint: once for the first game, which builds the window, and then for
-// each later game, which resets and shows it again. Each line also gives the
-// ms until Play returned (the window built or reset, and shown) and until
-// the window's own paint event came.
+// paint on screen: once for the first game, which shows the window for the
+// first time, and then for each later game, which resets and shows it again.
+// Before every Play the chooser has been painted and left alone for the
+// player's think-time (300 ms), as no player presses Play sooner. Each line
+// also gives the ms until Play returned (the window shown) and until the
+// window's own paint event came.
 //   bench_playwindow [LATER_GAMES]
 #include "Bench.h"
+#include "GameApplication.h"
 #include "Harness.h"
 
 #include <QApplication>
 
+namespace {
+
+enum { ThinkMs = 300 };
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    KeepToTheSessionBus();
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    SetUpGameApplication();
     const int laterGames = argc > 1 ? std::atoi(argv[1]) : 10;
 
     Harness h;
@@ -21,6 +31,7 @@ int main(int argc, char *argv[])
     for (int game = 0; game <= laterGames; ++game) {
         h.pickCard();
         h.scriptComputerCard();
+        Idle(ThinkMs);
         h.playPaint.arm();
         const double accepted = NowMs();
         h.chooser.cmdplay->click();

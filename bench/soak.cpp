@@ -5,6 +5,7 @@
 // answered Yes. Each window is let paint whenever it is shown.
 //   bench_soak GAMES...   (ascending; the last is the length of the run)
 #include "Bench.h"
+#include "GameApplication.h"
 #include "Harness.h"
 
 #include <QApplication>
@@ -28,8 +29,9 @@ void MarkCall(Harness &h)
 
 int main(int argc, char *argv[])
 {
+    KeepToTheSessionBus();
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    SetUpGameApplication();
     std::vector<long> reportAt;
     for (int i = 1; i < argc; ++i)
         reportAt.push_back(std::atol(argv[i]));
