@@ -3,6 +3,7 @@
 // holds the start-up and nothing of the teardown.
 #include "Bench.h"
 #include "ClockRandom.h"
+#include "CommandLine.h"
 #include "DesktopServices.h"
 #include "GameApplication.h"
 #include "Module1.h"
@@ -15,6 +16,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = AnswerCommandLine(argc, argv))
+        return *status;
     if (!ChooseWindowSystem(argc, argv))
         return 1;
     KeepToTheSessionBus();

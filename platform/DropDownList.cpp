@@ -49,11 +49,12 @@ void DropDownList::addItemText(const QString &text)
 
 void DropDownList::changeEvent(QEvent *event)
 {
-    // QComboBox builds its whole pop-up list just to hand it a new font, and
-    // a card's 25 lists all get their font long before any is opened: the
-    // pop-up takes it when it is first shown instead.
-    if (event->type() == QEvent::FontChange && !m_popupShown) {
-        m_popupFontPending = true;
+    // QComboBox builds its whole pop-up list just to hand it a new font or
+    // style, and a card's 25 lists all get both long before any is opened:
+    // the pop-up takes them when it is first shown instead.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::FontChange || type == QEvent::StyleChange) && !m_popupShown) {
+        (type == QEvent::FontChange ? m_popupFontPending : m_popupStylePending) = true;
         QWidget::changeEvent(event);
         return;
     }
@@ -63,10 +64,13 @@ void DropDownList::changeEvent(QEvent *event)
 void DropDownList::showPopup()
 {
     m_popupShown = true;
-    if (m_popupFontPending) {
-        m_popupFontPending = false;
-        QEvent fontChange(QEvent::FontChange);
-        Placed<QComboBox>::changeEvent(&fontChange);
+    for (const QEvent::Type type : {QEvent::StyleChange, QEvent::FontChange}) {
+        bool &pending = type == QEvent::StyleChange ? m_popupStylePending : m_popupFontPending;
+        if (pending) {
+            pending = false;
+            QEvent change(type);
+            Placed<QComboBox>::changeEvent(&change);
+        }
     }
     Placed<QComboBox>::showPopup();
 }

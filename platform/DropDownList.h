@@ -30,6 +30,7 @@ private:
     int m_index;
     bool m_popupShown = false;
     bool m_popupFontPending = false;
+    bool m_popupStylePending = false;
 };
 
 #endif
