@@ -67,6 +67,9 @@ void tst_Styles::initTestCase()
         for (int i = 6; i <= 15; ++i)
             m_game->call(bingo::ColumnOffset(k) + i);
     QVERIFY(m_game->services.boxes.isEmpty());
+    // Paused, as a player may: no call of its own marks a cell between two grabs.
+    play.cmdPause_Click();
+    QVERIFY(!play.tmrCallNumber.isActive());
     m_game->chooser->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_game->chooser.get()));
     QVERIFY(QTest::qWaitForWindowExposed(&play));
