@@ -59,7 +59,10 @@ FixedWindow::FixedWindow(const QString &caption, int clientWidthTwips, int clien
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::MSWindowsFixedSizeDialogHint),
       m_picture(reinterpret_cast<const uchar *>(picture.Pixels), picture.Width, picture.Height,
-                QImage::Format_RGB32)
+                QImage::Format_RGB32),
+      // The picture's mean colour: all its pixels averaged into one.
+      m_beyondPicture(
+          m_picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0))
 {
     setWindowTitle(caption);
     setFixedSize(Pixels(clientWidthTwips), Pixels(clientHeightTwips));
@@ -71,17 +74,29 @@ void FixedWindow::paintEvent(QPaintEvent *event)
     // smoothly at that scale rather than blocky.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect picture(QPoint(0, 0), m_picture.size());
     if (painter.device()->devicePixelRatio() != 1) {
-        painter.drawImage(QRect(QPoint(0, 0), m_picture.size()), m_picture);
-        return;
+        painter.drawImage(picture, m_picture);
+    } else {
+        // The opaque controls leave a clip of many rectangles, and under such
+        // a clip Qt spreads even a plain copy over its pool of threads,
+        // starting them all; a copy per rectangle stays a copy on this thread.
+        for (const QRect &part : event->region() & picture) {
+            painter.setClipRect(part);
+            painter.drawImage(part.topLeft(), m_picture, part);
+        }
+        painter.setClipping(false);
     }
-    // The opaque controls leave a clip of many rectangles, and under such a
-    // clip Qt spreads even a plain copy over its pool of threads, starting
-    // them all; a copy per rectangle stays a copy on this thread.
-    for (const QRect &part : event->region()) {
-        painter.setClipRect(part);
-        painter.drawImage(part.topLeft(), m_picture, part);
-    }
+    // A manager that forces a larger size past the fixed one (and past the
+    // game's return to it) sees the picture's own colour beyond it, not the
+    // bare grey of a window that nothing has drawn.
+    for (const QRect &part : event->region() - picture)
+        painter.fillRect(part, m_beyondPicture);
+}
+
+QColor FixedWindow::beyondPictureColour() const
+{
+    return m_beyondPicture;
 }
 
 void FixedWindow::showEvent(QShowEvent *event)

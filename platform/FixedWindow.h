@@ -3,6 +3,7 @@
 
 #include "Pictures.h"
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -15,12 +16,16 @@ public:
     FixedWindow(const QString &caption, int clientWidthTwips, int clientHeightTwips,
                 const Picture &picture);
 
+    // What shows beyond the picture should a manager force a larger size.
+    QColor beyondPictureColour() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     const QImage m_picture; // over the program's own pixels, never copied
+    const QColor m_beyondPicture;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "GameApplication.h"
 
+#include "ReachableWindows.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -21,5 +22,6 @@ void SetUpGameApplication()
     QApplication::setApplicationName(QStringLiteral("bingo"));
     QApplication::setDesktopFileName(QStringLiteral("page.bingo.bingo"));
     QApplication::setQuitOnLastWindowClosed(false);
+    KeepWindowsReachable();
     TranslateInto(QLocale::system());
 }

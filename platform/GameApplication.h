@@ -10,8 +10,8 @@
 void KeepToTheSessionBus();
 
 // Once it exists: the names the desktop knows the game by, windows that are
-// only ever hidden, so that the game ends on its own commands alone, and the
-// player's language.
+// only ever hidden, so that the game ends on its own commands alone, windows
+// that no minimise can lose, and the player's language.
 void SetUpGameApplication();
 
 #endif

@@ -59,6 +59,23 @@ bingo_deal() {
   BINGO_PLAY=$(desktop_wait_window "Play Bingo!")
 }
 
+# Alt+R typed into whatever has the focus, which must be this chooser, and
+# the card filling.
+bingo_keys_random() { # bingo_keys_random CHOOSER
+  local blank
+  blank=$(desktop_wait_still "$1" "$BINGO_CHOOSER_GRID" 5 "the blank card")
+  desktop_keys "$1" alt+r
+  desktop_wait_change "$1" "$BINGO_CHOOSER_GRID" "$blank" 5 "Alt+R filling the card" >/dev/null
+}
+
+# Alt+P typed into this chooser; "Play Bingo!" must open and take the focus.
+# Sets BINGO_PLAY.
+bingo_keys_play() { # bingo_keys_play CHOOSER WHAT
+  desktop_keys "$1" alt+p
+  BINGO_PLAY=$(desktop_wait_window "Play Bingo!")
+  desktop_wait_active "$BINGO_PLAY" 5 "$2"
+}
+
 # Fails unless the game has ended with status 0 and left nothing behind.
 bingo_check_ended() { # bingo_check_ended WHAT
   desktop_wait_exit "$BINGO_PID"

@@ -394,3 +394,100 @@ desktop_white_pixels() { # desktop_white_pixels FILE GEOMETRY
   convert "$1" -crop "$2" +repage -colorspace Gray -threshold 85% \
     -format '%[fx:round(mean*w*h)]' info:
 }
+
+# Watches a window's structure and property events (xev) into a log file
+# named in DESKTOP_WATCH_LOG; returns once the watch is seen to receive them.
+desktop_watch() { # desktop_watch WINDOW
+  local id=$1 end n=0
+  DESKTOP_WATCH_LOG=$(mktemp -p "$DESKTOP_SCRATCH" --suffix=.xev)
+  xev -id "$id" -event structure -event property >"$DESKTOP_WATCH_LOG" 2>&1 &
+  DESKTOP_WATCH_PID=$!
+  DESKTOP_LAUNCHED="${DESKTOP_LAUNCHED:-} $DESKTOP_WATCH_PID"
+  end=$(desktop_deadline 5)
+  # A property of the tests' own, written until the watch reports it.
+  until grep -q '(_DESKTOP_WATCH)' "$DESKTOP_WATCH_LOG"; do
+    (($(date +%s%3N) < end)) || desktop_fail "xev does not watch window $id"
+    n=$((n + 1))
+    xprop -id "$id" -f _DESKTOP_WATCH 32c -set _DESKTOP_WATCH "$n"
+    sleep 0.01
+  done
+}
+
+desktop_watch_stop() {
+  kill "$DESKTOP_WATCH_PID" 2>/dev/null || true
+  wait "$DESKTOP_WATCH_PID" 2>/dev/null || true
+}
+
+# Waits until the watched window has had an event of this kind (UnmapNotify,
+# ConfigureNotify...).
+desktop_wait_event() { # desktop_wait_event KIND TIMEOUT WHAT
+  local end
+  end=$(desktop_deadline "$2")
+  until grep -q "^$1 event" "$DESKTOP_WATCH_LOG"; do
+    (($(date +%s%3N) < end)) || desktop_fail "$3: no $1 within $2 s"
+    sleep 0.01
+  done
+}
+
+# The ICCCM state of a window (Normal, Iconic, Withdrawn) and whether it is
+# mapped, as "Normal IsViewable".
+desktop_window_state() {
+  local state map
+  state=$(xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/^[[:space:]]*window state: //p')
+  map=$(xwininfo -id "$1" 2>/dev/null | sed -n 's/^[[:space:]]*Map State: //p')
+  echo "${state:-none} ${map:-none}"
+}
+
+# Waits until a window is shown as normal (not minimised) and active.
+desktop_wait_normal() { # desktop_wait_normal WINDOW TIMEOUT WHAT
+  local id=$1 end
+  end=$(desktop_deadline "$2")
+  until [[ $(desktop_window_state "$id") == "Normal IsViewable" ]]; do
+    (($(date +%s%3N) < end)) || desktop_fail "$3: window $id is '$(desktop_window_state "$id")' after $2 s"
+    sleep 0.01
+  done
+  desktop_wait_active "$id" "$2" "$3"
+}
+
+# Minimises an active window as a player does, with the manager's own stock
+# binding: openbox's window menu (Alt+Space) and its "Iconify" (N), fvwm's
+# title-bar button 6 (the third from the right), fluxbox's Alt+F9. Fails
+# (status 1) under a manager that offers no minimise for a window without
+# one (icewm, metacity).
+desktop_manager_minimise() { # desktop_manager_minimise WINDOW
+  local id=$1 end
+  case $DESKTOP_MANAGER in
+  openbox)
+    desktop_keys "$id" alt+space
+    end=$(desktop_deadline 5)
+    until desktop_menu_open; do
+      (($(date +%s%3N) < end)) || desktop_fail "openbox's window menu did not open"
+      sleep 0.01
+    done
+    xdotool key n
+    ;;
+  fvwm)
+    desktop_wait_active "$id"
+    local left right top bottom x y width title
+    IFS=', ' read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/^.*= //')
+    read -r x y width < <(xwininfo -id "$id" | awk '
+      /Absolute upper-left X:/ {x = $NF} /Absolute upper-left Y:/ {y = $NF} /Width:/ {w = $NF}
+      END {print x, y, w}')
+    # Square buttons as tall as the title, from the right-hand end.
+    title=$((top - bottom))
+    xdotool mousemove $((x + width - 5 * title / 2)) $((y - title / 2)) click 1
+    ;;
+  fluxbox) desktop_keys "$id" alt+F9 ;;
+  *) return 1 ;;
+  esac
+}
+
+# True while a menu of the window manager's own is open.
+desktop_menu_open() {
+  local window
+  for window in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+    xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU &&
+      xwininfo -id "$window" | grep -q IsViewable && return 0
+  done
+  return 1
+}

@@ -14,16 +14,15 @@ echo "== 'Choose Numbers' at start, under $DESKTOP_MANAGER"
 bingo_start fast
 desktop_pointer_away
 desktop_wait_active "$BINGO_CHOOSER" 5 "'Choose Numbers' at start"
-blank=$(desktop_wait_still "$BINGO_CHOOSER" "$BINGO_CHOOSER_GRID" 5 "the blank card")
-desktop_keys "$BINGO_CHOOSER" alt+r
-desktop_wait_change "$BINGO_CHOOSER" "$BINGO_CHOOSER_GRID" "$blank" 5 "Alt+R filling the card" >/dev/null
+bingo_keys_random "$BINGO_CHOOSER"
 
 echo "== 'Play Bingo!' after Play"
-desktop_keys "$BINGO_CHOOSER" alt+p
-play=$(desktop_wait_window "Play Bingo!")
-desktop_wait_active "$play" 5 "'Play Bingo!' after Play"
-desktop_keys "$play" alt+p
-desktop_keys "$play" alt+p
+bingo_keys_play "$BINGO_CHOOSER" "'Play Bingo!' after Play"
+button=$(desktop_wait_still "$BINGO_PLAY" "$BINGO_PAUSE_BUTTON" 5 "the Pause button")
+desktop_keys "$BINGO_PLAY" alt+p
+desktop_wait_change "$BINGO_PLAY" "$BINGO_PAUSE_BUTTON" "$button" 5 "Alt+P on Pause" >/dev/null
+desktop_wait_still "$BINGO_PLAY" "$BINGO_PAUSE_BUTTON" 5 "the Play button" >/dev/null
+desktop_keys "$BINGO_PLAY" alt+p
 
 echo "== the boxes at the game's end, then 'Choose Numbers' after Yes"
 end=$(desktop_deadline 30)
@@ -32,15 +31,15 @@ until bingo_has_verdict; do
   sleep 0.05
 done
 verdict=$(desktop_has_window Winner && echo Winner || echo Loser)
-desktop_keys "$(desktop_wait_window "$verdict")" Return
-desktop_keys "$(desktop_wait_window Continue)" Return
+box=$(desktop_wait_window "$verdict")
+desktop_keys "$box" Return
+continue=$(desktop_wait_window Continue)
+desktop_keys "$continue" Return
 chooser=$(desktop_wait_window "Choose Numbers")
 desktop_wait_active "$chooser" 5 "'Choose Numbers' after Yes"
 
 echo "== 'Play Bingo!' after Play again, and Alt+E"
-desktop_keys "$chooser" alt+p
-play=$(desktop_wait_window "Play Bingo!")
-desktop_wait_active "$play" 5 "'Play Bingo!' after Play again"
-desktop_keys "$play" alt+e
+bingo_keys_play "$chooser" "'Play Bingo!' after Play again"
+desktop_keys "$BINGO_PLAY" alt+e
 bingo_check_ended "Alt+E on 'Play Bingo!'"
 echo "PASS"

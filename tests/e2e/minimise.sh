@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# No window of the game can be lost by a minimise: when the window manager
+# minimises one, by its own stock binding or at a program's request (the ICCCM
+# WM_CHANGE_STATE that xdotool windowminimize sends), it comes straight back,
+# active. Where the manager has a stock key that forces a size on a window
+# (fluxbox's Alt+F10 maximise, icewm's Alt+F11 full screen), the window
+# returns to its own size, which its picture fills.
+#   minimise.sh PATH-TO-BINGO WINDOW-MANAGER
+source "$(dirname "${BASH_SOURCE[0]}")/bingo.sh"
+bingo_begin "$1" "$2"
+
+# Minimises a window the manager's way, then a program's way.
+bingo_minimise() { # bingo_minimise WINDOW NAME
+  local how
+  if [[ $DESKTOP_MANAGER == icewm ]]; then
+    echo "icewm minimises no window that has no minimise, nor at a program's request"
+    return 0
+  fi
+  for how in manager program; do
+    desktop_watch "$1"
+    if [[ $how == manager ]]; then
+      desktop_manager_minimise "$1" || desktop_fail "$DESKTOP_MANAGER has no minimise binding here"
+    else
+      desktop_wait_active "$1"
+      xdotool windowminimize "$1"
+    fi
+    desktop_wait_event UnmapNotify 5 "$2: the $how's minimise"
+    desktop_wait_normal "$1" 5 "'$2' back after the $how's minimise"
+    desktop_watch_stop
+  done
+}
+
+# The manager's stock key for a forced size; the window must return to SIZE.
+bingo_forced_size() { # bingo_forced_size WINDOW NAME SIZE
+  local id=$1 key end size state
+  case $DESKTOP_MANAGER in
+  fluxbox) key=alt+F10 ;;
+  icewm) key=alt+F11 ;;
+  *) return 0 ;;
+  esac
+  desktop_watch "$id"
+  desktop_keys "$id" "$key"
+  end=$(desktop_deadline 5)
+  # xev's line after a ConfigureNotify gives the size the manager set.
+  until grep -A1 '^ConfigureNotify event' "$DESKTOP_WATCH_LOG" | grep 'width' |
+    grep -vq "width ${3%x*}, height ${3#*x},"; do
+    (($(date +%s%3N) < end)) || desktop_fail "$2: $DESKTOP_MANAGER's $key forced no size"
+    sleep 0.01
+  done
+  end=$(desktop_deadline 5)
+  while :; do
+    size=$(desktop_client_size "$id")
+    state=$(desktop_net_wm_state "$id" | { grep -E 'MAXIMIZED|FULLSCREEN' || true; } | tr '\n' ' ')
+    [[ $size == "$3" && -z $state ]] && break
+    (($(date +%s%3N) < end)) ||
+      desktop_fail "'$2' after $DESKTOP_MANAGER's $key: $size $state, not its own size $3"
+    sleep 0.01
+  done
+  desktop_watch_stop
+  desktop_wait_active "$id" 5 "'$2' after $DESKTOP_MANAGER's $key"
+}
+
+echo "== 'Choose Numbers' under $DESKTOP_MANAGER"
+bingo_start
+desktop_wait_active "$BINGO_CHOOSER" 5 "'Choose Numbers' at start"
+bingo_minimise "$BINGO_CHOOSER" "Choose Numbers"
+bingo_forced_size "$BINGO_CHOOSER" "Choose Numbers" 377x313
+bingo_keys_random "$BINGO_CHOOSER"
+
+echo "== 'Play Bingo!'"
+bingo_keys_play "$BINGO_CHOOSER" "'Play Bingo!' after Play"
+bingo_minimise "$BINGO_PLAY" "Play Bingo!"
+bingo_forced_size "$BINGO_PLAY" "Play Bingo!" 630x451
+desktop_keys "$BINGO_PLAY" alt+e
+bingo_check_ended "Alt+E on 'Play Bingo!'"
+echo "PASS"

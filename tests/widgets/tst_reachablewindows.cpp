@@ -1,0 +1,88 @@
+// The frame against window managers that offer what the design has not: a
+// minimise, a maximise, a full screen, or a size forced past the fixed one.
+#include "DesktopServices.h"
+#include "Fixture.h"
+#include "Pictures.h"
+#include "ReachableWindows.h"
+
+#include <QMessageBox>
+#include <QTest>
+
+class tst_ReachableWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void comesBack_data();
+    void comesBack();
+    void forcedSizeShowsNoBareGrey();
+};
+
+void tst_ReachableWindows::initTestCase()
+{
+    KeepWindowsReachable();
+}
+
+void tst_ReachableWindows::comesBack_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Qt::WindowState>("state");
+    for (const char *window : {"Choose Numbers", "Play Bingo!", "message box"}) {
+        QTest::addRow("%s minimised", window) << window << Qt::WindowMinimized;
+        QTest::addRow("%s maximised", window) << window << Qt::WindowMaximized;
+        QTest::addRow("%s full screen", window) << window << Qt::WindowFullScreen;
+    }
+}
+
+// A window the manager minimises would leave the game running with nothing
+// to reach; it comes straight back, and at its own size.
+void tst_ReachableWindows::comesBack()
+{
+    QFETCH(QString, window);
+    QFETCH(Qt::WindowState, state);
+    Game game;
+    game.pick(Game::PlayerPlace);
+    std::unique_ptr<QMessageBox> box;
+    QWidget *shown = game.chooser.get();
+    if (window == QLatin1String("Play Bingo!")) {
+        game.chooser->show();
+        game.chooser->cmdplay->click();
+        shown = game.play();
+    } else if (window == QLatin1String("message box")) {
+        box = DesktopServices::MakeMessageBox(nullptr, QStringLiteral("text"), QStringLiteral("Winner"));
+        shown = box.get();
+    }
+    QVERIFY(shown);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    const QSize size = shown->size();
+    shown->setWindowState(state);
+    QTRY_COMPARE(shown->windowState(), Qt::WindowNoState);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->size(), size);
+}
+
+// A size forced past the fixed one shows the picture's colour beyond the
+// picture, not the palette's grey that no paint has covered.
+void tst_ReachableWindows::forcedSizeShowsNoBareGrey()
+{
+    Game game;
+    frmChooseNum &window = *game.chooser;
+    const QSize designed = window.size();
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.resize(designed.width() + 300, designed.height() + 200);
+    const QImage shot = window.grab().toImage();
+    const QColor beyond = window.beyondPictureColour();
+    QVERIFY(beyond != window.palette().color(QPalette::Window));
+    const QPoint outside[] = {{designed.width() + 150, 10},
+                              {10, designed.height() + 100},
+                              {shot.width() - 1, shot.height() - 1}};
+    for (const QPoint &point : outside)
+        QCOMPARE(shot.pixelColor(point), beyond);
+    // Inside, the picture is as it was.
+    const QImage picture(reinterpret_cast<const uchar *>(ChoosePicture.Pixels),
+                         ChoosePicture.Width, ChoosePicture.Height, QImage::Format_RGB32);
+    QCOMPARE(shot.pixelColor(2, 2), picture.pixelColor(2, 2));
+}
+
+QTEST_MAIN(tst_ReachableWindows)
+#include "tst_reachablewindows.moc"
