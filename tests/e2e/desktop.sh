@@ -429,6 +429,27 @@ desktop_wait_event() { # desktop_wait_event KIND TIMEOUT WHAT
   done
 }
 
+# Waits until the watched window has been given a size other than SIZE (a
+# maximise, a full screen) and then has gone back to SIZE with neither state.
+desktop_wait_refused() { # desktop_wait_refused WINDOW SIZE WHAT
+  local id=$1 end size state
+  end=$(desktop_deadline 5)
+  # xev's line after a ConfigureNotify gives the size the window was given.
+  until grep -A1 '^ConfigureNotify event' "$DESKTOP_WATCH_LOG" | grep 'width' |
+    grep -vq "width ${2%x*}, height ${2#*x},"; do
+    (($(date +%s%3N) < end)) || desktop_fail "$3: no other size than $2 was given"
+    sleep 0.01
+  done
+  end=$(desktop_deadline 5)
+  while :; do
+    size=$(desktop_client_size "$id")
+    state=$(desktop_net_wm_state "$id" | { grep -E 'MAXIMIZED|FULLSCREEN' || true; } | tr '\n' ' ')
+    [[ $size == "$2" && -z $state ]] && return 0
+    (($(date +%s%3N) < end)) || desktop_fail "$3: $size $state, not back to its own size $2"
+    sleep 0.01
+  done
+}
+
 # The ICCCM state of a window (Normal, Iconic, Withdrawn) and whether it is
 # mapped, as "Normal IsViewable".
 desktop_window_state() {

@@ -32,7 +32,7 @@ bingo_minimise() { # bingo_minimise WINDOW NAME
 
 # The manager's stock key for a forced size; the window must return to SIZE.
 bingo_forced_size() { # bingo_forced_size WINDOW NAME SIZE
-  local id=$1 key end size state
+  local id=$1 key
   case $DESKTOP_MANAGER in
   fluxbox) key=alt+F10 ;;
   icewm) key=alt+F11 ;;
@@ -40,22 +40,7 @@ bingo_forced_size() { # bingo_forced_size WINDOW NAME SIZE
   esac
   desktop_watch "$id"
   desktop_keys "$id" "$key"
-  end=$(desktop_deadline 5)
-  # xev's line after a ConfigureNotify gives the size the manager set.
-  until grep -A1 '^ConfigureNotify event' "$DESKTOP_WATCH_LOG" | grep 'width' |
-    grep -vq "width ${3%x*}, height ${3#*x},"; do
-    (($(date +%s%3N) < end)) || desktop_fail "$2: $DESKTOP_MANAGER's $key forced no size"
-    sleep 0.01
-  done
-  end=$(desktop_deadline 5)
-  while :; do
-    size=$(desktop_client_size "$id")
-    state=$(desktop_net_wm_state "$id" | { grep -E 'MAXIMIZED|FULLSCREEN' || true; } | tr '\n' ' ')
-    [[ $size == "$3" && -z $state ]] && break
-    (($(date +%s%3N) < end)) ||
-      desktop_fail "'$2' after $DESKTOP_MANAGER's $key: $size $state, not its own size $3"
-    sleep 0.01
-  done
+  desktop_wait_refused "$id" "$3" "'$2' after $DESKTOP_MANAGER's $key"
   desktop_watch_stop
   desktop_wait_active "$id" 5 "'$2' after $DESKTOP_MANAGER's $key"
 }

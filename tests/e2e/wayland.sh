@@ -2,8 +2,9 @@
 # The game on a Wayland desktop (weston with XWayland), started as a launcher
 # starts it, with no platform chosen: it goes to XWayland, where weston's
 # window manager keeps its fixed frame; a maximise and a fullscreen from the
-# desktop leave it running and drawing, and its Exit button ends it. With no
-# X server it falls back to Wayland, and a platform the player names is kept.
+# desktop leave it running and drawing at its own size, which it takes back,
+# and its Exit button ends it. With no X server it falls back to Wayland, and
+# a platform the player names is kept.
 #   wayland.sh PATH-TO-BINGO
 source "$(dirname "${BASH_SOURCE[0]}")/bingo.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/weston.sh"
@@ -27,14 +28,13 @@ before=$(desktop_wait_still "$chooser" "$headers" 5 "the column headers")
 
 for state in "_NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ" _NET_WM_STATE_FULLSCREEN; do
   atoms=($state)
-  echo "== ${atoms[*]} from the desktop, and back"
+  echo "== ${atoms[*]} from the desktop, refused"
+  # The window takes its own size back from the stretched one by itself.
+  desktop_watch "$chooser"
   weston_wm_state "$chooser" add "${atoms[@]}"
-  weston_wait_state "$chooser" has "${atoms[0]}" 10
+  desktop_wait_refused "$chooser" 377x313 "${atoms[*]}"
+  desktop_watch_stop
   kill -0 "$BINGO_PID" 2>/dev/null || desktop_fail "the game ended on ${atoms[*]}"
-  weston_wm_state "$chooser" remove "${atoms[@]}"
-  weston_wait_state "$chooser" lacks "${atoms[0]}" 10
-  weston_wait_size "$chooser" 377x313 10
-  kill -0 "$BINGO_PID" 2>/dev/null || desktop_fail "the game ended when ${atoms[*]} was taken back"
   after=$(desktop_wait_still "$chooser" "$headers" 5 "the column headers after ${atoms[*]}")
   [[ $after == "$before" ]] || desktop_fail "the column headers paint differently after ${atoms[*]}"
 done
