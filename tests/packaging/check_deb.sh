@@ -87,6 +87,11 @@ check_lintian() {
   ! grep -v 'running with root privileges is not recommended' "$scratch/lintian.err" ||
     tree_fail "lintian did not run (above)"
   sed 's/^/lintian: /' "$report"
+  # The sanitizer build leaves the checked string functions out on purpose
+  # (they would hide calls from the sanitizers); no package is made from it.
+  if [[ ${BINGO_SANITIZE:-OFF} == ON ]]; then
+    sed -i '/ hardening-no-fortify-functions /d' "$report"
+  fi
   ! grep -E '^[EW]: |^[IPX]: [^ ]+ (hardening-|binary-has-unneeded-section)' "$report" >/dev/null ||
     tree_fail "lintian: $(grep -E '^[EW]: |hardening-|binary-has-unneeded-section' "$report")"
 }
