@@ -171,12 +171,15 @@ was_playing=0
 for ((n = 1; n <= events; n++)); do
   kill -0 "$pid" 2>/dev/null || fail "the game ended during the storm"
   look
-  if ((${#shown[@]} == 0)); then
-    sleep 0.2
+  # Between one window hidden and the next shown there is a moment with
+  # neither, longer on a loaded machine.
+  deadline=$((SECONDS + 10))
+  while ((${#shown[@]} == 0)); do
     kill -0 "$pid" 2>/dev/null || fail "the game ended during the storm"
+    ((SECONDS < deadline)) || fail "no window shown for 10 s"
+    sleep 0.05
     look
-    ((${#shown[@]})) || fail "no window shown"
-  fi
+  done
   for t in "Choose Numbers" "Play Bingo!"; do
     [[ -n ${top[$t]:-} ]] && last[$t]=${geometry[${top[$t]}]}
   done
