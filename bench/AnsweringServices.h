@@ -18,6 +18,7 @@ public:
         ++answered;
         return true;
     }
+    void Announce(QWidget *, const QString &) override {}
     void EndProcess() override { ++ended; }
 
     long playerWins = 0;

@@ -87,9 +87,15 @@ void MakeComputerCard(Module1 &state, RandomSource &random)
 
 void ChooseNumbersAtRandom(CardLists &lists, RandomSource &random)
 {
+    // Drawn aside and set once a list: every list that changes tells a screen
+    // reader so, and the redrawn cards in between are nothing to tell.
+    int places[ColumnCount][RowCount] = {};
     DrawCardUntilLegal(
-        random, [&](int k, int r, int p) { lists.setSelectedPosition(k, r, p); },
-        [&](int k, int r) { return lists.selectedPosition(k, r); });
+        random, [&](int k, int r, int p) { places[k][r] = p; },
+        [&](int k, int r) { return places[k][r]; });
+    for (int r = 0; r < RowCount; ++r)
+        for (int k = 0; k < ColumnCount; ++k)
+            lists.setSelectedPosition(k, r, places[k][r]);
 }
 
 } // namespace bingo

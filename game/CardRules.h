@@ -19,7 +19,8 @@ void CheckRepeats(Module1 &state);
 // A new legal ComputerCard, drawn whole until no column repeats.
 void MakeComputerCard(Module1 &state, RandomSource &random);
 
-// A random legal card in the lists, drawn whole until no column repeats.
+// A random legal card in the lists, drawn whole until no column repeats and
+// then set into each list once.
 void ChooseNumbersAtRandom(CardLists &lists, RandomSource &random);
 
 } // namespace bingo

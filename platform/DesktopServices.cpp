@@ -1,5 +1,7 @@
 #include "DesktopServices.h"
 
+#include "ScreenReaderNotice.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
@@ -70,6 +72,12 @@ bool DesktopServices::AskYesNo(QWidget *owner, const QString &text, const QStrin
         if (QAbstractButton *pressed = box->clickedButton())
             return pressed->objectName() == QLatin1String("yes");
     }
+}
+
+void DesktopServices::Announce(QWidget *window, const QString &text)
+{
+    if (!m_ending)
+        ScreenReaderNotice::Say(window, text);
 }
 
 void DesktopServices::EndProcess()

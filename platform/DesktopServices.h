@@ -15,6 +15,7 @@ class DesktopServices final : public QObject, public Services {
 public:
     void ShowMessage(QWidget *owner, const QString &text, const QString &title) override;
     bool AskYesNo(QWidget *owner, const QString &text, const QString &title) override;
+    void Announce(QWidget *window, const QString &text) override;
     void EndProcess() override;
 
     // The boxes as shown, for a test to look at and answer.

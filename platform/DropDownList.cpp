@@ -1,5 +1,8 @@
 #include "DropDownList.h"
 
+#include "AccessibleDropDownList.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -25,6 +28,9 @@ QStyle *CompactStyle()
 DropDownList::DropDownList(QWidget *parent, const QFont &font, const TwipRect &design, int index)
     : Placed<QComboBox>(parent), m_index(index)
 {
+    static const bool accessible =
+        (QAccessible::installFactory(&AccessibleDropDownList::Factory), true);
+    Q_UNUSED(accessible);
     setStyle(CompactStyle());
     setEditable(false);
     setFont(font);
@@ -72,5 +78,12 @@ void DropDownList::showPopup()
             Placed<QComboBox>::changeEvent(&change);
         }
     }
+    m_popupVisible = true;
     Placed<QComboBox>::showPopup();
+}
+
+void DropDownList::hidePopup()
+{
+    m_popupVisible = false;
+    Placed<QComboBox>::hidePopup();
 }

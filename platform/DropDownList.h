@@ -22,6 +22,8 @@ public:
     void addItemText(const QString &text);
 
     void showPopup() override;
+    void hidePopup() override;
+    bool popupVisible() const { return m_popupVisible; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -31,6 +33,7 @@ private:
     bool m_popupShown = false;
     bool m_popupFontPending = false;
     bool m_popupStylePending = false;
+    bool m_popupVisible = false;
 };
 
 #endif

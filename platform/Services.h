@@ -17,6 +17,10 @@ public:
     // answer it. True for Yes.
     virtual bool AskYesNo(QWidget *owner, const QString &text, const QString &title) = 0;
 
+    // Has the player's screen reader say a line of news, with the focus left
+    // where it is; a sighted player sees nothing of it.
+    virtual void Announce(QWidget *window, const QString &text) = 0;
+
     // Ends the process with status 0. No event of either window runs after it;
     // the caller returns straight away.
     virtual void EndProcess() = 0;

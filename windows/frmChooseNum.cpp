@@ -146,11 +146,21 @@ void frmChooseNum::Form_Load()
             //: What a screen reader calls a list of the card: %1 is its
             //: column's letter, %2 its row, 1 to 5 from the top.
             cell.setAccessibleName(tr("%1, row %2").arg(QChar::fromLatin1(bingo::ColumnLetters[k])).arg(r + 1));
+            connect(&cell, &QComboBox::currentIndexChanged, this, [this, &cell] { TellPicked(cell); });
             setTabOrder(previous, &cell);
             previous = &cell;
         }
     }
     cmdRandom->setFocus();
+}
+
+void frmChooseNum::TellPicked(const DropDownList &list)
+{
+    // A screen reader is told only of the focused list's new name when its
+    // pick changes, and the name stays "B, row 1": the number is announced.
+    // Lists that Random fills have no focus and stay quiet.
+    if (list.hasFocus())
+        m_services.Announce(this, list.currentText());
 }
 
 std::string frmChooseNum::selectedText(int column, int row) const

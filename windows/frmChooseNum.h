@@ -64,6 +64,7 @@ protected:
 private:
     void Form_Load();
     void BuildPlayWindowAhead();
+    void TellPicked(const DropDownList &list);
 
     bingo::Module1 &m_state;
     bingo::RandomSource &m_random;

@@ -87,6 +87,7 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
     : FixedWindow(tr("Play Bingo!"), ClientWidth, ClientHeight,
                   PlayPicture),
       m_state(state), m_random(random), m_services(services), m_chooser(chooser),
+      m_boardLetters{&lblB, &lblI, &lblN, &lblG, &lblO},
       m_board{&lblBno, &lblIno, &lblNNO, &lblgno, &lblOno},
       m_computer{&lblCpuB, &lblcpuI, &lblcpun, &lblcpug, &lblcpuo},
       m_player{&lblbigbno, &lblbigino, &lblbignno, &lblbiggno, &lblbigono}
@@ -117,9 +118,8 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
                           //: called so far is shown.
                           tr("The numbers called"));
 
-    Label **boardLetters[] = {&lblB, &lblI, &lblN, &lblG, &lblO};
     for (int k = 0; k < ColumnCount; ++k) {
-        *boardLetters[k] = new Label(this, Caption(DialogFont(8.25), Yellow, true),
+        *m_boardLetters[k] = new Label(this, Caption(DialogFont(8.25), Yellow, true),
                                      {BoardLetterLeft, BoardRowTop[k], BoardLetterWidth[k],
                                       BoardCell.Height},
                                      Letter(k) + QLatin1Char(':'));
@@ -283,6 +283,26 @@ void frmPlayGame::ClearMarks()
 {
     m_playerMarks = {};
     m_computerMarks = {};
+    m_decided = false;
+    for (int k = 0; k < ColumnCount; ++k)
+        UpdateBoardSummary(k);
+}
+
+QString frmPlayGame::SpokenCall(int number)
+{
+    // "B 7" is heard as a letter and a number; the display's "B07" is not.
+    return tr("%1 %2").arg(Letter(bingo::ColumnOf(number))).arg(number);
+}
+
+void frmPlayGame::UpdateBoardSummary(int column)
+{
+    // A reader finds each row of the board as one line, "B: 3, 7, 12".
+    QStringList called;
+    for (int k = 1; k <= bingo::NumbersPerColumn; ++k)
+        if (m_state.Called[bingo::ColumnOffset(column) + k])
+            called << QString::number(bingo::ColumnOffset(column) + k);
+    const QString numbers = called.isEmpty() ? tr("none called") : called.join(QStringLiteral(", "));
+    (*m_boardLetters[column])->setAccessibleName(tr("%1: %2").arg(Letter(column), numbers));
 }
 
 void frmPlayGame::tmrCallNumber_Timer()
@@ -292,6 +312,8 @@ void frmPlayGame::tmrCallNumber_Timer()
         return; // a game is decided by the 75th call; nothing is left to draw
     lblNumX->setCaption(QString::fromStdString(call->CallText));
     boardRow(call->Column)(call->BoardIndex).show();
+    UpdateBoardSummary(call->Column);
+    m_services.Announce(this, SpokenCall(call->Number));
     for (int r : call->ComputerRows) {
         Mark(m_computerMarks, computerColumn(call->Column), call->Column, r);
         CheckComputerBingo();
@@ -316,16 +338,24 @@ void frmPlayGame::MarkPlayerCell(int column, int row)
 {
     // The number comes from the card, not from what the label shows.
     const int n = m_state.PlayerCard[column][row];
-    if (n < 1 || n > bingo::HighestNumber || !m_state.Called[n] || m_playerMarks[column][row])
+    if (m_decided || n < 1 || n > bingo::HighestNumber || !m_state.Called[n]
+        || m_playerMarks[column][row])
         return;
     Mark(m_playerMarks, playerColumn(column), column, row);
+    m_services.Announce(this, tr("%1 marked").arg(SpokenCall(n)));
     CheckPlayerBingo();
 }
 
 void frmPlayGame::CheckPlayerBingo()
 {
-    if (bingo::HasCompleteLine(m_playerMarks))
-        AnnounceWinner(Side::Player);
+    if (!bingo::HasCompleteLine(m_playerMarks))
+        return;
+    // No number is called after the winning mark. Its boxes wait until the
+    // press has returned, so that a screen reader's press action is answered
+    // at once and not only when the player has answered the boxes.
+    tmrCallNumber.stop();
+    m_decided = true;
+    QMetaObject::invokeMethod(this, [this] { AnnounceWinner(Side::Player); }, Qt::QueuedConnection);
 }
 
 void frmPlayGame::CheckComputerBingo()
@@ -362,14 +392,19 @@ void frmPlayGame::AnnounceWinner(Side side)
 
 void frmPlayGame::cmdPause_Click()
 {
+    if (m_decided)
+        return;
+    // A reader is not told a button's new caption: the news is announced.
     if (tmrCallNumber.isActive()) {
         tmrCallNumber.stop();
         //: The Pause button while the calls are paused: it starts them again.
         //: Its access key differs from END's. About six letters at most.
         cmdPause->setText(tr("&Play"));
+        m_services.Announce(this, tr("Paused"));
     } else {
         tmrCallNumber.start(); // a full interval before the next call
         cmdPause->setText(tr("&Pause"));
+        m_services.Announce(this, tr("Playing"));
     }
 }
 

@@ -99,6 +99,8 @@ private:
     void CheckPlayerBingo();
     void CheckComputerBingo();
     void AnnounceWinner(Side side);
+    void UpdateBoardSummary(int column);
+    static QString SpokenCall(int number);
     void ShowCardCaptions(int row);
     void ClearMarks();
 
@@ -106,6 +108,7 @@ private:
     bingo::RandomSource &m_random;
     Services &m_services;
     frmChooseNum &m_chooser;
+    const std::array<Label **, 5> m_boardLetters;
     const std::array<ControlArray<Label> *, 5> m_board;
     const std::array<ControlArray<Label> *, 5> m_computer;
     const std::array<ControlArray<Label> *, 5> m_player;
@@ -113,6 +116,8 @@ private:
     bingo::Marks m_playerMarks{};
     bingo::Marks m_computerMarks{};
     bool m_loaded = false;
+    // The player has a line and its box is on its way: nothing more happens.
+    bool m_decided = false;
 };
 
 #endif

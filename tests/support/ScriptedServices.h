@@ -33,9 +33,20 @@ public:
         return answers.isEmpty() ? true : answers.takeFirst();
     }
 
+    void Announce(QWidget *window, const QString &text) override
+    {
+        announced.append({window, text});
+    }
+
     void EndProcess() override { ++ended; }
 
+    struct Announcement {
+        QWidget *window;
+        QString text;
+    };
+
     QList<Box> boxes;
+    QList<Announcement> announced;
     QList<bool> answers;                 // true for Yes; Yes once the script runs out
     std::function<void()> whileBoxOpen;  // runs as if the box were on screen
     int ended = 0;

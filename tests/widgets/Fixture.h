@@ -57,6 +57,10 @@ struct Game {
         return play();
     }
 
+    // Runs what the windows queued to follow the event in hand: the boxes
+    // that come after a winning mark.
+    static void runQueued() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
+
     void call(int number)
     {
         random.script(ScriptedRandom::Number(number));

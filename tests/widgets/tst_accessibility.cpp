@@ -1,7 +1,10 @@
 #include "Fixture.h"
 
+#include "DesktopServices.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QSignalSpy>
 
 namespace {
 
@@ -15,6 +18,16 @@ QAccessibleInterface *Accessible(QWidget *widget)
 QString Name(QWidget *widget)
 {
     return Accessible(widget)->text(QAccessible::Name);
+}
+
+QString Value(QWidget *widget)
+{
+    return Accessible(widget)->text(QAccessible::Value);
+}
+
+QString ListName(int column, int row)
+{
+    return QStringLiteral("%1, row %2").arg(QChar("BINGO"[column])).arg(row + 1);
 }
 
 } // namespace
@@ -32,6 +45,14 @@ private slots:
     void pressActionMarksExactlyAsAClick();
     void callDisplayReadsAsTheLatestCall();
     void boardShowsItsNumbers();
+    void listsKeepTheirNamesWhateverIsPicked();
+    void focusedListAnnouncesItsPick();
+    void randomSetsEachListOnce();
+    void callsAreAnnouncedAsLetterAndNumber_data();
+    void callsAreAnnouncedAsLetterAndNumber();
+    void marksPauseAndPlayAreAnnounced();
+    void boardRowsSummariseTheirCalls();
+    void noticeIsHeardNotSeen();
 
 private:
     std::unique_ptr<Game> game;
@@ -123,11 +144,16 @@ void tst_Accessibility::pressActionMarksExactlyAsAClick()
     QVERIFY(Accessible(&play.lblbiggno(2))->state().invisible);
     QVERIFY(QApplication::focusWidget() != &play.lblbiggno(2));
 
-    // Pressing every cell of row 2 wins as clicks would.
+    // Pressing every cell of row 2 wins as clicks would. The winning press
+    // returns at once, with the calls stopped; the boxes follow it, so a
+    // screen reader waiting on the press is not kept waiting for the player.
     for (int k = 0; k < 5; ++k) {
         game->call(Game::PlayerNumber(k, 2));
         Accessible(&play.playerColumn(k)(2))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
+    QVERIFY(game->services.boxes.isEmpty());
+    QVERIFY(!play.tmrCallNumber.isActive());
+    Game::runQueued();
     QCOMPARE(game->services.boxes.size(), 2);
     QCOMPARE(game->services.boxes[0].title, QStringLiteral("Winner"));
 }
@@ -154,6 +180,179 @@ void tst_Accessibility::boardShowsItsNumbers()
     QAccessibleInterface *shown = Accessible(&play.lblgno(4));
     QVERIFY(!shown->state().invisible);
     QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("49"));
+}
+
+void tst_Accessibility::listsKeepTheirNamesWhateverIsPicked()
+{
+    // This Qt would name a chosen list by its number: "62 combo box".
+    frmChooseNum &w = *game->chooser;
+    w.show();
+    w.setSelectedPosition(3, 1, 6);
+    QCOMPARE(Name(&w.list(3, 1)), ListName(3, 1));
+    QCOMPARE(Value(&w.list(3, 1)), QStringLiteral("52"));
+    QAccessibleInterface *list = Accessible(&w.list(3, 1));
+    QCOMPARE(list->role(), QAccessible::ComboBox);
+    QVERIFY(list->state().focusable);
+    QVERIFY(list->state().collapsed);
+    QAccessibleTextInterface *text = list->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("52"));
+
+    w.cmdRandom->click();
+    for (int k = 0; k < 5; ++k)
+        for (int r = 0; r < 5; ++r) {
+            QCOMPARE(Name(&w.list(k, r)), ListName(k, r));
+            QCOMPARE(Value(&w.list(k, r)), w.list(k, r).currentText());
+            QVERIFY(!Value(&w.list(k, r)).isEmpty());
+        }
+
+    // Arrow keys on a closed list.
+    w.list(0, 0).setCurrentIndex(4);
+    QTest::keyClick(&w.list(0, 0), Qt::Key_Down);
+    QCOMPARE(Name(&w.list(0, 0)), ListName(0, 0));
+    QCOMPARE(Value(&w.list(0, 0)), QStringLiteral("6"));
+}
+
+void tst_Accessibility::focusedListAnnouncesItsPick()
+{
+    frmChooseNum &w = *game->chooser;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.list(1, 2).setFocus();
+    QTest::keyClick(&w.list(1, 2), Qt::Key_Down);
+    QTest::keyClick(&w.list(1, 2), Qt::Key_Down);
+    QCOMPARE(game->services.announced.size(), 2);
+    QCOMPARE(game->services.announced[1].text, QStringLiteral("17"));
+    QCOMPARE(game->services.announced[1].window, &w);
+
+    // Random changes lists that have no focus: none of them is announced,
+    // and the focused one only once.
+    game->services.announced.clear();
+    w.cmdRandom->setFocus();
+    w.cmdRandom->click();
+    QVERIFY(game->services.announced.isEmpty());
+    w.list(1, 2).setFocus();
+    w.cmdRandom->click();
+    QVERIFY(game->services.announced.size() <= 1);
+}
+
+void tst_Accessibility::randomSetsEachListOnce()
+{
+    // Three draws with a repeat in column B before a legal card: the lists
+    // see only the last. Each change is news to a screen reader, and 113 of
+    // them for 25 lists left it seconds behind.
+    frmChooseNum &w = *game->chooser;
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (int k = 0; k < 5; ++k)
+        for (int r = 0; r < 5; ++r)
+            spies.push_back(std::make_unique<QSignalSpy>(&w.list(k, r), &QComboBox::currentIndexChanged));
+    for (int card = 0; card < 3; ++card)
+        for (int r = 0; r < 5; ++r)
+            for (int k = 0; k < 5; ++k)
+                game->random.script(ScriptedRandom::Position(card < 2 ? 0 : (r + k) % 15));
+    w.cmdRandom->click();
+    QVERIFY(game->random.scriptUsed());
+    for (int k = 0; k < 5; ++k)
+        for (int r = 0; r < 5; ++r) {
+            QCOMPARE(spies[k * 5 + r]->count(), 1);
+            QCOMPARE(w.selectedPosition(k, r), (r + k) % 15);
+        }
+}
+
+void tst_Accessibility::callsAreAnnouncedAsLetterAndNumber_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("B 1") << 1 << "B 1";
+    QTest::newRow("B 7, not B07") << 7 << "B 7";
+    QTest::newRow("I 16") << 16 << "I 16";
+    QTest::newRow("N 45") << 45 << "N 45";
+    QTest::newRow("G 46") << 46 << "G 46";
+    QTest::newRow("O 75") << 75 << "O 75";
+}
+
+void tst_Accessibility::callsAreAnnouncedAsLetterAndNumber()
+{
+    QFETCH(int, number);
+    QFETCH(QString, spoken);
+    frmPlayGame &play = *game->start();
+    game->services.announced.clear();
+    game->call(number);
+    QCOMPARE(game->services.announced.size(), 1);
+    QCOMPARE(game->services.announced[0].text, spoken);
+    QCOMPARE(game->services.announced[0].window, &play);
+}
+
+void tst_Accessibility::marksPauseAndPlayAreAnnounced()
+{
+    frmPlayGame &play = *game->start();
+    QAccessibleActionInterface *cell = Accessible(&play.lblbiggno(1))->actionInterface(); // G 59
+    game->services.announced.clear();
+    cell->doAction(QAccessibleActionInterface::pressAction()); // not called: no mark, no news
+    QVERIFY(game->services.announced.isEmpty());
+    game->call(Game::PlayerNumber(3, 1));
+    cell->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(game->services.announced.last().text, QStringLiteral("G 59 marked"));
+    const qsizetype told = game->services.announced.size();
+    cell->doAction(QAccessibleActionInterface::pressAction()); // marked already
+    QCOMPARE(game->services.announced.size(), told);
+
+    play.cmdPause->click();
+    QCOMPARE(game->services.announced.last().text, QStringLiteral("Paused"));
+    play.cmdPause->click();
+    QCOMPARE(game->services.announced.last().text, QStringLiteral("Playing"));
+    QCOMPARE(game->services.announced.size(), told + 2);
+}
+
+void tst_Accessibility::boardRowsSummariseTheirCalls()
+{
+    frmPlayGame &play = *game->start();
+    QCOMPARE(Name(play.lblB), QStringLiteral("B: none called"));
+    QCOMPARE(play.lblB->text(), QStringLiteral("B:")); // what a sighted player sees stays
+    for (int n : {12, 3, 7, 20})
+        game->call(n);
+    QCOMPARE(Name(play.lblB), QStringLiteral("B: 3, 7, 12"));
+    QCOMPARE(Name(play.lblI), QStringLiteral("I: 20"));
+    QCOMPARE(Name(play.lblO), QStringLiteral("O: none called"));
+    QCOMPARE(play.lblB->text(), QStringLiteral("B:"));
+
+    // The next game starts with an empty board.
+    for (int r = 0; r < 5; ++r)
+        game->call(game->state.ComputerCard[0][r]);
+    game->scriptComputerCard();
+    game->chooser->cmdplay->click();
+    QCOMPARE(Name(play.lblB), QStringLiteral("B: none called"));
+    QCOMPARE(Name(play.lblI), QStringLiteral("I: none called"));
+}
+
+void tst_Accessibility::noticeIsHeardNotSeen()
+{
+    // The real notices, as the program shows them.
+    DesktopServices services;
+    frmPlayGame &play = *game->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&play));
+    const QImage before = play.grab().toImage();
+    for (int n = 1; n <= 10; ++n)
+        services.Announce(&play, QStringLiteral("news %1").arg(n));
+    QCOMPARE(play.grab().toImage(), before);
+
+    QList<QWidget *> notices;
+    for (QWidget *child : play.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (Accessible(child)->role() == QAccessible::Notification)
+            notices << child;
+    QCOMPARE(notices.size(), 8); // taken in turns: the last 8 lines are still there to read
+    QStringList heard;
+    for (QWidget *notice : notices) {
+        QAccessibleInterface *iface = Accessible(notice);
+        QVERIFY(!iface->state().invisible);
+        QVERIFY(!iface->state().focusable);
+        QVERIFY(notice->size().isEmpty());
+        QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+        heard << iface->text(QAccessible::Name);
+    }
+    heard.sort();
+    QCOMPARE(heard, (QStringList{"news 10", "news 3", "news 4", "news 5", "news 6", "news 7", "news 8", "news 9"}));
+    QVERIFY(QApplication::focusWidget() == play.cmdEnd || !QApplication::focusWidget());
 }
 
 QTEST_MAIN(tst_Accessibility)

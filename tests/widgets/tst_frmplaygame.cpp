@@ -54,9 +54,12 @@ void VerifyFreshGame(Game &game)
     QVERIFY(MarksMatchLabels(play));
 }
 
+// A click as a player makes it, and what follows it: the boxes after a
+// winning mark come once the click has returned.
 void ClickCell(frmPlayGame &play, int column, int row)
 {
     QTest::mouseClick(&play.playerColumn(column)(row), Qt::LeftButton);
+    Game::runQueued();
 }
 
 } // namespace
@@ -87,6 +90,7 @@ private slots:
     void playerWinsAScriptedGameAndLeaves();
     void playerWinsWhilePausedAndPlaysAgain();
     void oneCallCompletingBothCardsLetsTheComputerWin();
+    void nothingHappensBetweenTheWinningMarkAndItsBoxes();
     void newGameStartsFreshEveryTime();
     void numberOfTheLastGameCanBeCalledAgain();
     void refusedCardKeepsTheFinishedGame();
@@ -520,6 +524,30 @@ void tst_frmPlayGame::oneCallCompletingBothCardsLetsTheComputerWin()
     game->call(5);
     QCOMPARE(game->services.boxes.size(), 2);
     QCOMPARE(game->services.boxes[0].title, QStringLiteral("Loser"));
+}
+
+void tst_frmPlayGame::nothingHappensBetweenTheWinningMarkAndItsBoxes()
+{
+    // The boxes follow the winning click instead of opening inside it; in
+    // between the calls are off, and no press or Pause counts.
+    frmPlayGame &play = *game->start();
+    for (int r = 0; r < 5; ++r)
+        game->call(Game::PlayerNumber(2, r)); // column N of the player's card
+    game->call(Game::PlayerNumber(4, 0));
+    for (int r = 0; r < 4; ++r)
+        ClickCell(play, 2, r);
+    QTest::mouseClick(&play.lblbignno(4), Qt::LeftButton);
+    QVERIFY(!play.tmrCallNumber.isActive());
+    QVERIFY(game->services.boxes.isEmpty());
+    play.cmdPause->click();
+    QVERIFY(!play.tmrCallNumber.isActive());
+    QCOMPARE(play.cmdPause->text(), QStringLiteral("&Pause"));
+    QTest::mouseClick(&play.lblbigono(0), Qt::LeftButton);
+    QVERIFY(!play.playerMarks()[4][0]);
+    Game::runQueued();
+    QCOMPARE(game->services.boxes.size(), 2);
+    QCOMPARE(game->services.boxes[0].title, QStringLiteral("Winner"));
+    QVERIFY(game->chooser->isVisible());
 }
 
 void tst_frmPlayGame::newGameStartsFreshEveryTime()
