@@ -154,5 +154,35 @@
         <extracomment>The Pause button while the calls are paused: it starts them again. Its access key differs from END&apos;s. About six letters at most.</extracomment>
         <translation>&amp;Speel</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A call as the screen reader speaks it: %1 the column letter, %2 the number, as in &quot;B 7&quot;. Never shown.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>none called</source>
+        <extracomment>Spoken for a row of the board of called numbers that has none yet.</extracomment>
+        <translation>nog geen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A row of the board as the screen reader reads it: %1 the column letter, %2 its called numbers, as in &quot;B: 3, 7, 12&quot;. Never shown.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 marked</source>
+        <extracomment>Spoken when the player marks a cell: %1 is the call, as in &quot;B 7&quot;.</extracomment>
+        <translation>%1 gemarkeerd</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Spoken when Pause stops the calls.</extracomment>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <extracomment>Spoken when Play starts the calls again.</extracomment>
+        <translation>We gaan verder</translation>
+    </message>
 </context>
 </TS>

@@ -291,6 +291,8 @@ void frmPlayGame::ClearMarks()
 QString frmPlayGame::SpokenCall(int number)
 {
     // "B 7" is heard as a letter and a number; the display's "B07" is not.
+    //: A call as the screen reader speaks it: %1 the column letter, %2 the
+    //: number, as in "B 7". Never shown.
     return tr("%1 %2").arg(Letter(bingo::ColumnOf(number))).arg(number);
 }
 
@@ -301,7 +303,10 @@ void frmPlayGame::UpdateBoardSummary(int column)
     for (int k = 1; k <= bingo::NumbersPerColumn; ++k)
         if (m_state.Called[bingo::ColumnOffset(column) + k])
             called << QString::number(bingo::ColumnOffset(column) + k);
+    //: Spoken for a row of the board of called numbers that has none yet.
     const QString numbers = called.isEmpty() ? tr("none called") : called.join(QStringLiteral(", "));
+    //: A row of the board as the screen reader reads it: %1 the column
+    //: letter, %2 its called numbers, as in "B: 3, 7, 12". Never shown.
     (*m_boardLetters[column])->setAccessibleName(tr("%1: %2").arg(Letter(column), numbers));
 }
 
@@ -342,6 +347,7 @@ void frmPlayGame::MarkPlayerCell(int column, int row)
         || m_playerMarks[column][row])
         return;
     Mark(m_playerMarks, playerColumn(column), column, row);
+    //: Spoken when the player marks a cell: %1 is the call, as in "B 7".
     m_services.Announce(this, tr("%1 marked").arg(SpokenCall(n)));
     CheckPlayerBingo();
 }
@@ -400,10 +406,12 @@ void frmPlayGame::cmdPause_Click()
         //: The Pause button while the calls are paused: it starts them again.
         //: Its access key differs from END's. About six letters at most.
         cmdPause->setText(tr("&Play"));
+        //: Spoken when Pause stops the calls.
         m_services.Announce(this, tr("Paused"));
     } else {
         tmrCallNumber.start(); // a full interval before the next call
         cmdPause->setText(tr("&Pause"));
+        //: Spoken when Play starts the calls again.
         m_services.Announce(this, tr("Playing"));
     }
 }

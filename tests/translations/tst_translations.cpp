@@ -324,12 +324,15 @@ void tst_translations::captionsComeFromTheCatalogue()
     };
     play->cmdPause_Click();
     shown.append({play->cmdPause->text(), {"frmPlayGame", "&Play"}, true});
+    shown.append({game.services.announced.last().text, {"frmPlayGame", "Paused"}, true});
     play->cmdPause_Click();
+    shown.append({game.services.announced.last().text, {"frmPlayGame", "Playing"}, true});
     // The player wins on row 1, then loses the next game to the computer's.
     for (int k = 0; k < bingo::ColumnCount; ++k) {
         game.call(Game::PlayerNumber(k, 0));
         QTest::mouseClick(&play->playerColumn(k)(0), Qt::LeftButton);
     }
+    Game::runQueued(); // the winner's boxes follow the winning click
     game.scriptComputerCard();
     chooser.cmdplay->click();
     for (int k = 0; k < bingo::ColumnCount; ++k)
