@@ -122,7 +122,8 @@ desktop_stop() {
 desktop_wait_window() {
   local title=$1 timeout=${2:-10} id i
   for i in $(seq $((timeout * 100))); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
+    # A window that goes away mid-search makes xdotool fail: look again.
+    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || id=
     if [[ -n $id ]]; then
       echo "$id"
       return 0
