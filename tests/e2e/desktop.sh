@@ -80,6 +80,12 @@ desktop_start() { # desktop_start [WINDOW-MANAGER]
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.01
   done
+  # The first synthetic key on a new server moves the core keyboard over to
+  # the XTEST device, and the manager reloads its key bindings on the mapping
+  # change that comes of it: a key pressed meanwhile escapes them (Alt+F4
+  # reached the game, not openbox). One key now, before the probe window the
+  # manager takes in after it, has that done before any test types.
+  xdotool key shift
   # A manager names itself before it reads events, and a window mapped in
   # between is never managed: the desktop is ready once a probe window has
   # been mapped by it.
