@@ -8,7 +8,9 @@
 #include "frmPlayGame.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -222,6 +224,17 @@ void frmChooseNum::BuildPlayWindowAhead()
     QPixmap scratch(m_playWindowAhead->size() * devicePixelRatio());
     scratch.setDevicePixelRatio(devicePixelRatio());
     m_playWindowAhead->render(&scratch);
+    // Its cards are still blank: their digits are drawn once too, in each
+    // font the window's labels use.
+    QPainter painter(&scratch);
+    QSet<QString> fonts;
+    for (const Label *label : m_playWindowAhead->findChildren<Label *>()) {
+        if (fonts.contains(label->font().key()))
+            continue;
+        fonts.insert(label->font().key());
+        painter.setFont(label->font());
+        painter.drawText(QPoint(0, scratch.height() / 2), QStringLiteral("0123456789"));
+    }
 }
 
 void frmChooseNum::cmdEnd_Click()
