@@ -216,7 +216,8 @@ void frmChooseNum::paintEvent(QPaintEvent *event)
 
 void frmChooseNum::BuildPlayWindowAhead()
 {
-    if (m_playWindow || m_playWindowAhead)
+    // Not once Play has made it, nor while the game is ending.
+    if (m_playWindow || m_playWindowAhead || !isVisible())
         return;
     m_playWindowAhead = std::make_unique<frmPlayGame>(m_state, m_random, m_services, *this);
     // Drawn once off screen, so styles, fonts and glyphs are ready for the
