@@ -87,8 +87,12 @@ spoken_wait 0 'Screen reader on\.' 30
 
 echo "== the game, its calls sped up, with the screen-reader bridge on"
 desktop_faster 4
+sanitizer=()
+# Under the sanitizers, whole stacks, so that the leak Qt's screen-reader
+# bridge leaves at exit is told apart from the game's (lsan.supp).
+[[ -n ${ASAN_OPTIONS:-} ]] && sanitizer=("ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0")
 desktop_launch env QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-  "${DESKTOP_FASTER[@]:1}" "$BINGO"
+  "${DESKTOP_FASTER[@]:1}" "${sanitizer[@]}" "$BINGO"
 BINGO_PID=$DESKTOP_PID
 chooser=$(desktop_wait_window "Choose Numbers" 20)
 
