@@ -76,6 +76,20 @@ bingo_keys_play() { # bingo_keys_play CHOOSER WHAT
   desktop_wait_active "$BINGO_PLAY" 5 "$2"
 }
 
+# Waits, clicking nothing, for the box "Winner" or "Loser"; sets
+# BINGO_VERDICT to its title and BINGO_BOX to its window.
+bingo_wait_verdict() {
+  local end
+  end=$(desktop_deadline 30)
+  until bingo_has_verdict; do
+    (($(date +%s%3N) < end)) || desktop_fail "no winner within 30 s"
+    sleep 0.05
+  done
+  BINGO_VERDICT=Loser
+  desktop_has_window Winner && BINGO_VERDICT=Winner
+  BINGO_BOX=$(desktop_wait_window "$BINGO_VERDICT")
+}
+
 # Fails unless the game has ended with status 0 and left nothing behind.
 bingo_check_ended() { # bingo_check_ended WHAT
   desktop_wait_exit "$BINGO_PID"

@@ -466,15 +466,16 @@ desktop_window_state() {
   echo "${state:-none} ${map:-none}"
 }
 
-# Waits until a window is shown as normal (not minimised) and active.
-desktop_wait_normal() { # desktop_wait_normal WINDOW TIMEOUT WHAT
+# Waits until a window is shown as normal (not minimised), and it, or the
+# window named last (a box over it), active.
+desktop_wait_normal() { # desktop_wait_normal WINDOW TIMEOUT WHAT [ACTIVE]
   local id=$1 end
   end=$(desktop_deadline "$2")
   until [[ $(desktop_window_state "$id") == "Normal IsViewable" ]]; do
     (($(date +%s%3N) < end)) || desktop_fail "$3: window $id is '$(desktop_window_state "$id")' after $2 s"
     sleep 0.01
   done
-  desktop_wait_active "$id" "$2" "$3"
+  desktop_wait_active "${4:-$id}" "$2" "$3"
 }
 
 # Minimises an active window as a player does, with the manager's own stock

@@ -25,13 +25,9 @@ desktop_wait_still "$BINGO_PLAY" "$BINGO_PAUSE_BUTTON" 5 "the Play button" >/dev
 desktop_keys "$BINGO_PLAY" alt+p
 
 echo "== the boxes at the game's end, then 'Choose Numbers' after Yes"
-end=$(desktop_deadline 30)
-until bingo_has_verdict; do
-  (($(date +%s%3N) < end)) || desktop_fail "no winner within 30 s"
-  sleep 0.05
-done
-verdict=$(desktop_has_window Winner && echo Winner || echo Loser)
-box=$(desktop_wait_window "$verdict")
+bingo_wait_verdict
+verdict=$BINGO_VERDICT
+box=$BINGO_BOX
 desktop_keys "$box" Return
 continue=$(desktop_wait_window Continue)
 desktop_keys "$continue" Return

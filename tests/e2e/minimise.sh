@@ -6,6 +6,8 @@
 # (fluxbox's Alt+F10 maximise, icewm's Alt+F11 full screen), the window
 # returns to its own size, which its picture fills.
 #   minimise.sh PATH-TO-BINGO WINDOW-MANAGER
+# The computer wins on its own; calls 75 ms apart keep the game short.
+BINGO_SPEED=40
 source "$(dirname "${BASH_SOURCE[0]}")/bingo.sh"
 bingo_begin "$1" "$2"
 
@@ -46,7 +48,7 @@ bingo_forced_size() { # bingo_forced_size WINDOW NAME SIZE
 }
 
 echo "== 'Choose Numbers' under $DESKTOP_MANAGER"
-bingo_start
+bingo_start fast
 desktop_wait_active "$BINGO_CHOOSER" 5 "'Choose Numbers' at start"
 bingo_minimise "$BINGO_CHOOSER" "Choose Numbers"
 bingo_forced_size "$BINGO_CHOOSER" "Choose Numbers" 377x313
@@ -56,6 +58,26 @@ echo "== 'Play Bingo!'"
 bingo_keys_play "$BINGO_CHOOSER" "'Play Bingo!' after Play"
 bingo_minimise "$BINGO_PLAY" "Play Bingo!"
 bingo_forced_size "$BINGO_PLAY" "Play Bingo!" 630x451
-desktop_keys "$BINGO_PLAY" alt+e
-bingo_check_ended "Alt+E on 'Play Bingo!'"
+
+echo "== the boxes at the game's end"
+bingo_wait_verdict
+verdict=$BINGO_VERDICT
+box=$BINGO_BOX
+desktop_wait_active "$box" 5 "'$verdict'"
+bingo_minimise "$box" "$verdict"
+if [[ $DESKTOP_MANAGER != icewm ]]; then
+  # The window under a box: the manager may take the box away with it.
+  desktop_watch "$BINGO_PLAY"
+  xdotool windowminimize "$BINGO_PLAY"
+  desktop_wait_event UnmapNotify 5 "'Play Bingo!' under '$verdict': the program's minimise"
+  desktop_watch_stop
+  desktop_wait_normal "$BINGO_PLAY" 5 "'Play Bingo!' back from under '$verdict'" "$box"
+  desktop_wait_normal "$box" 5 "'$verdict' back over 'Play Bingo!'"
+fi
+desktop_keys "$box" Return
+continue=$(desktop_wait_window Continue)
+desktop_wait_active "$continue" 5 "'Continue'"
+bingo_minimise "$continue" Continue
+desktop_keys "$continue" alt+n
+bingo_check_ended "No at 'Continue'"
 echo "PASS"
