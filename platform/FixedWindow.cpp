@@ -60,9 +60,8 @@ FixedWindow::FixedWindow(const QString &caption, int clientWidthTwips, int clien
                            | Qt::MSWindowsFixedSizeDialogHint),
       m_picture(reinterpret_cast<const uchar *>(picture.Pixels), picture.Width, picture.Height,
                 QImage::Format_RGB32),
-      // The picture's mean colour: all its pixels averaged into one.
-      m_beyondPicture(
-          m_picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0))
+      // The picture's mean colour, averaged when the picture was drawn.
+      m_beyondPicture(QColor::fromRgb(picture.MeanPixel))
 {
     setWindowTitle(caption);
     setFixedSize(Pixels(clientWidthTwips), Pixels(clientHeightTwips));

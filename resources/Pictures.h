@@ -7,6 +7,7 @@ struct Picture {
     int Width;
     int Height;
     const char *Pixels;
+    unsigned MeanPixel; // 0xffRRGGBB: all the pixels averaged into one
 };
 
 extern const Picture ChoosePicture;

@@ -236,9 +236,11 @@ QByteArray source(const QByteArray &name, const QImage &image)
                 out += '"';
         }
     }
+    // Averaged as the game would average it, by Qt's smooth scaling.
+    const QRgb mean = image.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0);
     return out + ";\n} // namespace\n\nconst Picture " + name + "Picture{"
         + QByteArray::number(image.width()) + ", " + QByteArray::number(image.height()) + ", "
-        + name + "Pixels};\n\n";
+        + name + "Pixels, 0x" + QByteArray::number(mean, 16) + "u};\n\n";
 }
 
 }  // namespace
