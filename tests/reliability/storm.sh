@@ -263,11 +263,25 @@ case "${shown[*]}" in
 esac
 echo "after the storm: ${shown[*]}"
 
+# A storm click can land on the bare desktop (a window hidden between the look
+# and the click), and openbox then leaves no window active. A player clicks
+# the window before typing into it; focus anywhere else is the game's own.
+focus_back() { # focus_back WINDOW
+  [[ -n $(desktop_active_window) ]] && return 0
+  desktop_click "$1" 4 4
+}
+
 # Then the game answers as it says: the boxes, Random and Play, and END. A
 # game running on may end first, so each round answers what is shown.
 played=0
 for round in 1 2 3 4 5 6 7 8; do
   look
+  for t in Winner Loser Continue "Play Bingo!" "Choose Numbers"; do
+    if [[ -n ${top[$t]:-} ]]; then
+      focus_back "${top[$t]}"
+      break
+    fi
+  done
   case $box in
     Winner | Loser)
       desktop_keys "${top[$box]}" Escape
