@@ -2,11 +2,15 @@
 
 #include "Twips.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <xcb/xcb.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +54,18 @@ void SkipTaskbar(WId window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(atoms.size()), atoms.constData());
     xcb_flush(connection);
+}
+
+// Hands back to the system the whole pages of pixels that lie in the
+// program's read-only data: nothing ever writes them, so the next drawing
+// faults the very same bytes in again from the program file.
+void ReleaseProgramPages(const uchar *pixels, qsizetype bytes)
+{
+    const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<quintptr>(pixels) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<quintptr>(pixels) + static_cast<quintptr>(bytes)) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
 }
 
 } // namespace
@@ -96,6 +112,20 @@ void FixedWindow::paintEvent(QPaintEvent *event)
 QColor FixedWindow::beyondPictureColour() const
 {
     return m_beyondPicture;
+}
+
+void FixedWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Hidden by the game (not minimised), the window is drawn again only
+    // once it is shown again, and then wholly: neither its picture nor its
+    // window-sized backing store need stay resident meanwhile. Qt makes the
+    // store its full size again, and repaints all of it, at the next paint.
+    if (event->spontaneous())
+        return;
+    ReleaseProgramPages(m_picture.constBits(), m_picture.sizeInBytes());
+    if (QBackingStore *store = backingStore())
+        store->resize(QSize(1, 1));
 }
 
 void FixedWindow::showEvent(QShowEvent *event)
