@@ -1,11 +1,14 @@
 // The frame against window managers that offer what the design has not: a
-// minimise, a maximise, a full screen, or a size forced past the fixed one.
+// minimise, a maximise, a full screen, or a size forced past the fixed one;
+// and a window the game hides a while comes back as it was.
 #include "DesktopServices.h"
 #include "Fixture.h"
 #include "Pictures.h"
 #include "ReachableWindows.h"
 
+#include <QBackingStore>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 
 class tst_ReachableWindows : public QObject {
@@ -15,6 +18,7 @@ private slots:
     void comesBack_data();
     void comesBack();
     void forcedSizeShowsNoBareGrey();
+    void hiddenWindowComesBackWhole();
 };
 
 void tst_ReachableWindows::initTestCase()
@@ -82,6 +86,27 @@ void tst_ReachableWindows::forcedSizeShowsNoBareGrey()
     const QImage picture(reinterpret_cast<const uchar *>(ChoosePicture.Pixels),
                          ChoosePicture.Width, ChoosePicture.Height, QImage::Format_RGB32);
     QCOMPARE(shot.pixelColor(2, 2), picture.pixelColor(2, 2));
+}
+
+// A window the game hides gives up its backing store meanwhile; shown
+// again, it is drawn whole into a store of its full size.
+void tst_ReachableWindows::hiddenWindowComesBackWhole()
+{
+    Game game;
+    frmChooseNum &window = *game.chooser;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const QSize full = window.backingStore()->size();
+    const QImage before = window.screen()->grabWindow(window.winId()).toImage();
+    QVERIFY(!before.isNull());
+    window.hide();
+    QVERIFY(window.backingStore()->size().width() < full.width());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.backingStore()->size(), full);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.screen()->grabWindow(window.winId()).toImage(), before);
 }
 
 QTEST_MAIN(tst_ReachableWindows)
