@@ -86,7 +86,9 @@ ORCA_PID=$DESKTOP_PID
 spoken_wait 0 'Screen reader on\.' 30
 
 echo "== the game, its calls sped up, with the screen-reader bridge on"
-desktop_faster 4
+# Calls 1.5 s apart, twice a player's pace: at 750 ms a loaded machine left
+# Orca behind, and it dropped a call.
+desktop_faster 2
 sanitizer=()
 # Under the sanitizers, whole stacks, so that the leak Qt's screen-reader
 # bridge leaves at exit is told apart from the game's (lsan.supp).
@@ -121,9 +123,9 @@ spoken_wait "$mark" 'notification [BINGO] [0-9]{1,2}\.' 10
 
 echo "== marks, Pause and Play"
 paused=
-end=$(desktop_deadline 120)
+end=$(desktop_deadline 150)
 while ! bingo_has_verdict; do
-  (($(date +%s%3N) < end)) || desktop_fail "no winner within 120 s"
+  (($(date +%s%3N) < end)) || desktop_fail "no winner within 150 s"
   bingo_click_cells "$play"
   if [[ -z $paused ]] && grep -Eqx 'notification [BINGO] [0-9]{1,2} marked\.' "$SPOKEN"; then
     mark=$(spoken_lines)

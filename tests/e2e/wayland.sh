@@ -12,6 +12,18 @@ BINGO=$(realpath "$1")
 weston_start
 weston_session
 
+# Whether the watched window is given another size than its own within a
+# time, as xev's line after a ConfigureNotify tells.
+stretched_within() { # stretched_within SECONDS
+  local end
+  end=$(desktop_deadline "$1")
+  until grep -A1 '^ConfigureNotify event' "$DESKTOP_WATCH_LOG" | grep 'width' |
+    grep -vq 'width 377, height 313,'; do
+    (($(date +%s%3N) < end)) || return 1
+    sleep 0.01
+  done
+}
+
 # The column headers: labels, which must paint the same after every change.
 headers=300x24+50+103
 
@@ -31,7 +43,12 @@ for state in "_NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ" _NET_WM
   echo "== ${atoms[*]} from the desktop, refused"
   # The window takes its own size back from the stretched one by itself.
   desktop_watch "$chooser"
-  weston_wm_state "$chooser" add "${atoms[@]}"
+  # On a loaded machine weston's window manager may not have taken the new
+  # window in yet and drops the request: it is asked again until it answers.
+  end=$(desktop_deadline 10)
+  until weston_wm_state "$chooser" add "${atoms[@]}" && stretched_within 0.5; do
+    (($(date +%s%3N) < end)) || desktop_fail "${atoms[*]}: weston gave no other size than 377x313"
+  done
   desktop_wait_refused "$chooser" 377x313 "${atoms[*]}"
   desktop_watch_stop
   kill -0 "$BINGO_PID" 2>/dev/null || desktop_fail "the game ended on ${atoms[*]}"
