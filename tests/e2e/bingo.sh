@@ -196,6 +196,25 @@ bingo_has_verdict() {
 
 # Plays on, clicking all the player's cells between calls, until the box
 # "Winner" or "Loser" opens; prints its title.
+# Clicks OK, in the bottom right-hand corner of the winner's or the loser's
+# box, until the box NEXT shows, and prints NEXT's id. On a loaded machine a
+# click can come to nothing; a player who sees nothing happen clicks again.
+bingo_click_ok() { # bingo_click_ok BOX NEXT
+  local box=$1 next=$2 size end i
+  end=$(desktop_deadline 10)
+  until desktop_has_window "$next"; do
+    (($(date +%s%3N) < end)) || desktop_fail "no window '$next' within 10s of clicking OK"
+    if size=$(desktop_client_size "$box" 2>/dev/null) && [[ $size =~ ^[0-9]+x[0-9]+$ ]]; then
+      desktop_click "$box" $((${size%x*} - 52)) $((${size#*x} - 24)) 2>/dev/null || true
+    fi
+    for i in $(seq 100); do
+      desktop_has_window "$next" && break
+      sleep 0.01
+    done
+  done
+  desktop_wait_window "$next"
+}
+
 bingo_play_to_end() { # bingo_play_to_end PLAY
   local end title
   end=$(desktop_deadline 60)

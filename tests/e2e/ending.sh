@@ -11,10 +11,7 @@ bingo_deal
 verdict=$(bingo_play_to_end "$BINGO_PLAY")
 echo "verdict: $verdict"
 box=$(desktop_wait_window "$verdict")
-size=$(desktop_client_size "$box")
-# OK sits in the box's bottom right-hand corner.
-desktop_click "$box" $((${size%x*} - 52)) $((${size#*x} - 24))
-continue=$(desktop_wait_window Continue)
+continue=$(bingo_click_ok "$box" Continue)
 
 echo "== No ends the game"
 desktop_keys "$continue" alt+n

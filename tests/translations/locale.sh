@@ -93,10 +93,8 @@ verdict=$(bingo_play_to_end "$play")
 echo "verdict: $verdict"
 box=$(desktop_wait_window "$verdict")
 shoot "$box" verdict-de
-size=$(desktop_client_size "$box")
-# OK (Qt's own, "OK" in German too) sits in the box's bottom right-hand corner.
-desktop_click "$box" $((${size%x*} - 52)) $((${size#*x} - 24))
-question=$(desktop_wait_window Weiter)
+# OK is Qt's own, "OK" in German too.
+question=$(bingo_click_ok "$box" Weiter)
 shoot "$question" question-de
 # The English Alt+Y answers nothing; Alt+J is Ja.
 desktop_keys "$question" alt+y
