@@ -216,7 +216,7 @@ bingo_click_ok() { # bingo_click_ok BOX NEXT
 }
 
 bingo_play_to_end() { # bingo_play_to_end PLAY
-  local end title
+  local end title verdict= box
   end=$(desktop_deadline 60)
   while ! bingo_has_verdict; do
     (($(date +%s%3N) < end)) || desktop_fail "no winner within 60 s"
@@ -225,8 +225,21 @@ bingo_play_to_end() { # bingo_play_to_end PLAY
     sleep 0.05
   done
   for title in "$BINGO_WINNER" "$BINGO_LOSER"; do
-    desktop_has_window "$title" && echo "$title"
+    desktop_has_window "$title" && verdict=$title
   done
   desktop_has_window "$BINGO_CONTINUE" && desktop_fail "'$BINGO_CONTINUE' is open beside the winner's box"
-  return 0
+  # The last round of clicks can go on after the box opens, and a click on
+  # the play window takes the focus from the box, as a player's would; the
+  # player then clicks the box. That the box takes the focus as it opens is
+  # e2e_focus's to show, with no click on the way.
+  box=$(desktop_wait_window "$verdict")
+  end=$(desktop_deadline 1)
+  until [[ $(desktop_active_window) == "$box" ]]; do
+    if (($(date +%s%3N) >= end)); then
+      desktop_click "$box" 4 4
+      break
+    fi
+    sleep 0.01
+  done
+  echo "$verdict"
 }

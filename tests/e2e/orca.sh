@@ -109,7 +109,11 @@ xdotool key Down
 spoken_wait "$mark" 'notification 1\.' 10
 mark=$(spoken_lines)
 # The focused list tells its new pick (unless Random drew the same one).
-xdotool key alt+r Tab
+# Alt+R presses Random a moment later; the next list is read once filled.
+grid=$(desktop_wait_still "$chooser" "$BINGO_CHOOSER_GRID" 5 "the card before Random")
+xdotool key alt+r
+desktop_wait_change "$chooser" "$BINGO_CHOOSER_GRID" "$grid" 10 "Random filling the card" >/dev/null
+xdotool key Tab
 spoken_wait "$mark" 'I, row 1 combo box\.' 10
 spoken_wait "$mark" '(1[6-9]|2[0-9]|30)\.' 10
 
