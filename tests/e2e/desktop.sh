@@ -427,13 +427,19 @@ desktop_watch_stop() {
 
 # Waits until the watched window has had an event of this kind (UnmapNotify,
 # ConfigureNotify...).
-desktop_wait_event() { # desktop_wait_event KIND TIMEOUT WHAT
+# True once the window that desktop_watch watches has had an event of this
+# kind, within a time.
+desktop_watched_within() { # desktop_watched_within KIND SECONDS
   local end
   end=$(desktop_deadline "$2")
   until grep -q "^$1 event" "$DESKTOP_WATCH_LOG"; do
-    (($(date +%s%3N) < end)) || desktop_fail "$3: no $1 within $2 s"
+    (($(date +%s%3N) < end)) || return 1
     sleep 0.01
   done
+}
+
+desktop_wait_event() { # desktop_wait_event KIND TIMEOUT WHAT
+  desktop_watched_within "$1" "$2" || desktop_fail "$3: no $1 within $2 s"
 }
 
 # Waits until the watched window has been given a size other than SIZE (a
@@ -506,7 +512,15 @@ desktop_manager_minimise() { # desktop_manager_minimise WINDOW
     title=$((top - bottom))
     xdotool mousemove $((x + width - 5 * title / 2)) $((y - title / 2)) click 1
     ;;
-  fluxbox) desktop_keys "$id" alt+F9 ;;
+  fluxbox)
+    # On a loaded machine fluxbox can take a while to grab its keys after it
+    # starts; the key is pressed again until the watched window goes.
+    desktop_wait_active "$id"
+    end=$(desktop_deadline 10)
+    until xdotool key alt+F9 && desktop_watched_within UnmapNotify 1; do
+      (($(date +%s%3N) < end)) || desktop_fail "fluxbox's Alt+F9 minimised nothing within 10 s"
+    done
+    ;;
   *) return 1 ;;
   esac
 }
