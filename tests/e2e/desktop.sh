@@ -513,8 +513,8 @@ desktop_manager_minimise() { # desktop_manager_minimise WINDOW
     xdotool mousemove $((x + width - 5 * title / 2)) $((y - title / 2)) click 1
     ;;
   fluxbox)
-    # On a loaded machine fluxbox can take a while to grab its keys after it
-    # starts; the key is pressed again until the watched window goes.
+    # On a loaded machine fluxbox can let a key press go by; the key is
+    # pressed again until the watched window goes.
     desktop_wait_active "$id"
     end=$(desktop_deadline 10)
     until xdotool key alt+F9 && desktop_watched_within UnmapNotify 1; do
