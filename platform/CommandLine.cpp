@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "ProgramVersion.h"
+#include "QtOptions.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -10,23 +11,6 @@
 namespace {
 
 const QString ProgramName = QStringLiteral(BINGO_PROGRAM_NAME);
-
-// The options that QGuiApplication, QApplication and the xcb plugin of Qt 6.4
-// take out of argv themselves; each is accepted with one or two dashes.
-struct QtOption {
-    const char *name;
-    bool takesValue;
-};
-constexpr QtOption QtOptions[] = {
-    {"platform", true},        {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},          {"qwindowgeometry", true},    {"geometry", true},
-    {"qwindowtitle", true},    {"title", true},              {"qwindowicon", true},
-    {"icon", true},            {"session", true},            {"reverse", false},
-    {"testability", false},    {"style", true},              {"stylesheet", true},
-    {"widgetcount", false},    {"qmljsdebugger", true},      {"display", true},
-    {"name", true},            {"visual", true},             {"nograb", false},
-    {"dograb", false},
-};
 
 // Where a name the parser did not know stands on the command line, as typed.
 QString TypedOption(const QStringList &arguments, const QString &name)

@@ -1,6 +1,7 @@
 #include "WindowSystem.h"
 
 #include "ProgramVersion.h"
+#include "QtOptions.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -14,23 +15,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 
 namespace {
 
-// Qt's own options that take a value, as QGuiApplication takes them out of
-// the command line before any platform plugin reads it.
-constexpr std::initializer_list<const char *> kGuiOptions = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-qwindowgeometry", "-qwindowtitle",
-    "-qwindowicon", "-geometry", "-title", "-icon"};
-
-// The xcb plugin's options that take a value.
-constexpr std::initializer_list<const char *> kXcbOptions = {"-display", "-name", "-visual"};
-
-bool OneOf(const char *arg, std::initializer_list<const char *> names)
+bool TakesValue(const char *name)
 {
-    for (const char *name : names) {
-        if (std::strcmp(arg, name) == 0)
+    for (const QtOption &option : QtOptions) {
+        if (option.takesValue && std::strcmp(name, option.name) == 0)
             return true;
     }
     return false;
@@ -45,14 +36,13 @@ QByteArray OptionValue(int argc, char *argv[], const char *wanted)
         const char *arg = argv[i];
         if (!arg || arg[0] != '-')
             continue;
-        if (arg[1] == '-')
-            ++arg;
-        if (!OneOf(arg, kGuiOptions) && !OneOf(arg, kXcbOptions))
+        const char *name = arg + (arg[1] == '-' ? 2 : 1);
+        if (!TakesValue(name))
             continue;
         if (i + 1 >= argc)
             break;
         ++i;
-        if (std::strcmp(arg, wanted) == 0)
+        if (std::strcmp(name, wanted) == 0)
             value = argv[i];
     }
     return value;
@@ -66,7 +56,7 @@ struct Attempt {
 // As the xcb plugin connects: -display, else DISPLAY.
 Attempt TryX(int argc, char *argv[])
 {
-    QByteArray display = OptionValue(argc, argv, "-display");
+    QByteArray display = OptionValue(argc, argv, "display");
     if (display.isEmpty())
         display = qgetenv("DISPLAY");
     if (display.isEmpty())
@@ -111,7 +101,7 @@ Attempt TryWayland()
 
 bool ChooseWindowSystem(int argc, char *argv[])
 {
-    QByteArray chosen = OptionValue(argc, argv, "-platform");
+    QByteArray chosen = OptionValue(argc, argv, "platform");
     if (chosen.isEmpty())
         chosen = qgetenv("QT_QPA_PLATFORM");
     const bool playerChose = !chosen.isEmpty();

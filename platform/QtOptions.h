@@ -1,0 +1,21 @@
+#ifndef BINGO_PLATFORM_QTOPTIONS_H
+#define BINGO_PLATFORM_QTOPTIONS_H
+
+// The options that QGuiApplication, QApplication and the xcb plugin of Qt 6.4
+// take out of argv themselves; each is accepted with one or two dashes.
+struct QtOption {
+    const char *name;
+    bool takesValue;
+};
+inline constexpr QtOption QtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},          {"qwindowgeometry", true},    {"geometry", true},
+    {"qwindowtitle", true},    {"title", true},              {"qwindowicon", true},
+    {"icon", true},            {"session", true},            {"reverse", false},
+    {"testability", false},    {"style", true},              {"stylesheet", true},
+    {"widgetcount", false},    {"qmljsdebugger", true},      {"display", true},
+    {"name", true},            {"visual", true},             {"nograb", false},
+    {"dograb", false},
+};
+
+#endif
