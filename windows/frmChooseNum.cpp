@@ -89,17 +89,26 @@ frmChooseNum::frmChooseNum(bingo::Module1 &state, bingo::RandomSource &random, S
         tr("O's"),
     };
     Label **headerLabels[] = {&lblB, &lblI, &lblN, &lblG, &lblO};
-    for (int k = 0; k < bingo::ColumnCount; ++k)
+    for (int k = 0; k < bingo::ColumnCount; ++k) {
         *headerLabels[k] = new Label(this, HeaderStyle(),
                                      {ColumnLeft[k], HeaderTop, HeaderWidth[k], HeaderHeight},
                                      headers[k]);
+        (*headerLabels[k])->setObjectName(QStringLiteral("lbl") + QChar::fromLatin1(bingo::ColumnLetters[k]));
+    }
     // A name, the same in every language.
     lbltell = new Label(this, TellStyle(), lbltellDesign, QStringLiteral("Velmorant"));
 
-    lblNo.setDesigned(new Label(this, HeaderStyle(), lblNoDesign, QStringLiteral("1")));
+    lblNo.setDesigned(new Label(this, HeaderStyle(), lblNoDesign, QStringLiteral("1")), QStringLiteral("lblNo"));
     for (int k = 0; k < bingo::ColumnCount; ++k)
         m_columns[k]->setDesigned(new DropDownList(
-            this, DialogFont(8.25), {ColumnLeft[k], ListTop, ListWidth, ListHeight}));
+            this, DialogFont(8.25), {ColumnLeft[k], ListTop, ListWidth, ListHeight}),
+            QStringLiteral("cbo") + QChar::fromLatin1(bingo::ColumnLetters[k]));
+
+    // Tools outside the program find each control by its design name.
+    cmdRandom->setObjectName(QStringLiteral("cmdRandom"));
+    cmdplay->setObjectName(QStringLiteral("cmdplay"));
+    cmdEnd->setObjectName(QStringLiteral("cmdEnd"));
+    lbltell->setObjectName(QStringLiteral("lbltell"));
 
     connect(cmdRandom, &QPushButton::clicked, this, &frmChooseNum::cmdRandom_Click);
     connect(cmdplay, &QPushButton::clicked, this, &frmChooseNum::cmdplay_Click);

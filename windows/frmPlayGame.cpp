@@ -74,6 +74,14 @@ LabelStyle CardCell(const QFont &font, bool centred)
     return style;
 }
 
+// The design's names, which differ in case from column to column.
+const char *const BoardNames[ColumnCount] = {"lblBno", "lblIno", "lblNNO", "lblgno", "lblOno"};
+const char *const ComputerNames[ColumnCount] = {"lblCpuB", "lblcpuI", "lblcpun", "lblcpug", "lblcpuo"};
+const char *const PlayerNames[ColumnCount] = {"lblbigbno", "lblbigino", "lblbignno", "lblbiggno",
+                                              "lblbigono"};
+const char *const PlayerLetterNames[ColumnCount] = {"lblbigB", "lblbigi", "lblbign", "lblbigG",
+                                                    "lblbigo"};
+
 QString Letter(int column)
 {
     return QString(QChar::fromLatin1(bingo::ColumnLetters[column]));
@@ -127,7 +135,9 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
         TwipRect cell = BoardCell;
         cell.Top = BoardRowTop[k];
         m_board[k]->setDesigned(new Label(this, Caption(FittedDialogFont(8.25), White, k != 0), cell,
-                                          QString::number(bingo::ColumnOffset(k) + 1), 1));
+                                          QString::number(bingo::ColumnOffset(k) + 1), 1),
+                                QString::fromLatin1(BoardNames[k]));
+        (*m_boardLetters[k])->setObjectName(QStringLiteral("lbl") + Letter(k));
     }
 
     const QFont small = DialogFont(8.25, true);
@@ -146,7 +156,8 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
     for (int k = 0; k < ColumnCount; ++k) {
         TwipRect cell = ComputerCell;
         cell.Left = ComputerLeft[k];
-        m_computer[k]->setDesigned(new Label(this, CardCell(DialogFont(8.25), false), cell));
+        m_computer[k]->setDesigned(new Label(this, CardCell(DialogFont(8.25), false), cell),
+                                   QString::fromLatin1(ComputerNames[k]));
     }
 
     lblMyCards = new Label(this, Caption(heading, LightGreen, true), lblMyCardsDesign,
@@ -162,8 +173,19 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
         cell.Left = PlayerLeft[k];
         LabelStyle style = CardCell(DialogFont(18, true), true);
         style.Pressable = true;
-        m_player[k]->setDesigned(new Label(this, style, cell));
+        m_player[k]->setDesigned(new Label(this, style, cell), QString::fromLatin1(PlayerNames[k]));
+        (*playerLetters[k])->setObjectName(QString::fromLatin1(PlayerLetterNames[k]));
     }
+
+    // Tools outside the program find each control by its design name.
+    cmdEnd->setObjectName(QStringLiteral("cmdEnd"));
+    cmdPause->setObjectName(QStringLiteral("cmdPause"));
+    lblNewNum->setObjectName(QStringLiteral("lblNewNum"));
+    lblNumX->setObjectName(QStringLiteral("lblNumX"));
+    lblCalled->setObjectName(QStringLiteral("lblCalled"));
+    lblCPUnos->setObjectName(QStringLiteral("lblCPUnos"));
+    lblCpuBingo->setObjectName(QStringLiteral("lblCpuBingo"));
+    lblMyCards->setObjectName(QStringLiteral("lblMyCards"));
 
     connect(&tmrCallNumber, &QTimer::timeout, this, &frmPlayGame::tmrCallNumber_Timer);
     connect(cmdEnd, &QPushButton::clicked, this, &frmPlayGame::cmdEnd_Click);

@@ -1,0 +1,140 @@
+// The geometry file the build writes for tools outside the program holds,
+// for each window, exactly the controls the live window has, where it has
+// them: a layout change that the file missed, or a control filed under
+// another's name, sends a desktop test's click to the wrong place.
+#include "Fixture.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <functional>
+
+namespace {
+
+using Control = std::function<QWidget *(Game &)>;
+
+QRect Rect(const QJsonObject &g)
+{
+    return QRect(g[QStringLiteral("x")].toInt(-1), g[QStringLiteral("y")].toInt(-1),
+                 g[QStringLiteral("width")].toInt(-1), g[QStringLiteral("height")].toInt(-1));
+}
+
+} // namespace
+
+class tst_geometryFile : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { game.reset(); }
+
+    void fileHoldsEveryControlWhereTheWindowHasIt_data();
+    void fileHoldsEveryControlWhereTheWindowHasIt();
+    void eachNameIsThatControls_data();
+    void eachNameIsThatControls();
+
+private:
+    QWidget *window(const QString &name) const
+    {
+        return name == QLatin1String("frmChooseNum") ? static_cast<QWidget *>(game->chooser.get())
+                                                     : game->play();
+    }
+
+    QJsonObject windows;
+    std::unique_ptr<Game> game;
+};
+
+void tst_geometryFile::initTestCase()
+{
+    const QString path = qEnvironmentVariable("BINGO_GEOMETRY");
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path + QLatin1String(": ") + file.errorString()));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    windows = document.object()[QStringLiteral("windows")].toObject();
+    QCOMPARE(windows.keys(), QStringList({QStringLiteral("frmChooseNum"), QStringLiteral("frmPlayGame")}));
+}
+
+void tst_geometryFile::init()
+{
+    game = std::make_unique<Game>();
+    QVERIFY(game->start());
+}
+
+void tst_geometryFile::fileHoldsEveryControlWhereTheWindowHasIt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("choose") << QStringLiteral("frmChooseNum");
+    QTest::newRow("play") << QStringLiteral("frmPlayGame");
+}
+
+void tst_geometryFile::fileHoldsEveryControlWhereTheWindowHasIt()
+{
+    QFETCH(QString, name);
+    const QWidget *live = window(name);
+    const QJsonObject filed = windows[name].toObject();
+    QCOMPARE(filed[QStringLiteral("title")].toString(), live->windowTitle());
+    QCOMPARE(filed[QStringLiteral("width")].toInt(), live->width());
+    QCOMPARE(filed[QStringLiteral("height")].toInt(), live->height());
+
+    const QJsonObject controls = filed[QStringLiteral("controls")].toObject();
+    QStringList liveNames;
+    for (const QWidget *control : live->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        // Every control of the window is named, so none can be left out.
+        QVERIFY2(!control->objectName().isEmpty(), control->metaObject()->className());
+        liveNames << control->objectName();
+        const QJsonObject g = controls[control->objectName()].toObject();
+        QCOMPARE(Rect(g), control->geometry());
+        const QPoint centre(g[QStringLiteral("cx")].toInt(-1), g[QStringLiteral("cy")].toInt(-1));
+        QCOMPARE(centre, QPoint(control->x() + control->width() / 2, control->y() + control->height() / 2));
+        QVERIFY(control->geometry().contains(centre));
+    }
+    liveNames.sort();
+    QStringList filedNames = controls.keys();
+    filedNames.sort();
+    QCOMPARE(filedNames, liveNames);
+}
+
+void tst_geometryFile::eachNameIsThatControls_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Control>("control");
+    const QString choose = QStringLiteral("frmChooseNum");
+    const QString play = QStringLiteral("frmPlayGame");
+    QTest::newRow("cmdRandom") << choose << "cmdRandom" << Control([](Game &g) { return g.chooser->cmdRandom; });
+    QTest::newRow("cmdplay") << choose << "cmdplay" << Control([](Game &g) { return g.chooser->cmdplay; });
+    QTest::newRow("choose cmdEnd") << choose << "cmdEnd" << Control([](Game &g) { return g.chooser->cmdEnd; });
+    QTest::newRow("lbltell") << choose << "lbltell" << Control([](Game &g) { return g.chooser->lbltell; });
+    QTest::newRow("choose lblO") << choose << "lblO" << Control([](Game &g) { return g.chooser->lblO; });
+    QTest::newRow("lblNo(4)") << choose << "lblNo(4)" << Control([](Game &g) { return &g.chooser->lblNo(4); });
+    QTest::newRow("cboB(0)") << choose << "cboB(0)" << Control([](Game &g) { return &g.chooser->cboB(0); });
+    QTest::newRow("cboG(3)") << choose << "cboG(3)" << Control([](Game &g) { return &g.chooser->cboG(3); });
+    QTest::newRow("cboO(4)") << choose << "cboO(4)" << Control([](Game &g) { return &g.chooser->cboO(4); });
+    QTest::newRow("play cmdEnd") << play << "cmdEnd" << Control([](Game &g) { return g.play()->cmdEnd; });
+    QTest::newRow("cmdPause") << play << "cmdPause" << Control([](Game &g) { return g.play()->cmdPause; });
+    QTest::newRow("lblNumX") << play << "lblNumX" << Control([](Game &g) { return g.play()->lblNumX; });
+    QTest::newRow("play lblG") << play << "lblG" << Control([](Game &g) { return g.play()->lblG; });
+    QTest::newRow("lblNNO(15)") << play << "lblNNO(15)" << Control([](Game &g) { return &g.play()->lblNNO(15); });
+    QTest::newRow("lblgno(7)") << play << "lblgno(7)" << Control([](Game &g) { return &g.play()->lblgno(7); });
+    QTest::newRow("lblcpuI(2)") << play << "lblcpuI(2)" << Control([](Game &g) { return &g.play()->lblcpuI(2); });
+    QTest::newRow("lblbigG") << play << "lblbigG" << Control([](Game &g) { return g.play()->lblbigG; });
+    QTest::newRow("lblbigbno(0)") << play << "lblbigbno(0)" << Control([](Game &g) { return &g.play()->lblbigbno(0); });
+    QTest::newRow("lblbignno(2)") << play << "lblbignno(2)" << Control([](Game &g) { return &g.play()->lblbignno(2); });
+    QTest::newRow("lblbigono(4)") << play << "lblbigono(4)" << Control([](Game &g) { return &g.play()->lblbigono(4); });
+}
+
+void tst_geometryFile::eachNameIsThatControls()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(Control, control);
+    const QJsonObject controls = windows[window].toObject()[QStringLiteral("controls")].toObject();
+    QVERIFY2(controls.contains(name), qPrintable(name));
+    QCOMPARE(Rect(controls[name].toObject()), control(*game)->geometry());
+}
+
+QTEST_MAIN(tst_geometryFile)
+#include "tst_geometryfile.moc"
