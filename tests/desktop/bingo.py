@@ -1,0 +1,331 @@
+"""What the desktop tests know of the game and the moves a player makes:
+start it, fill a card, Play, mark cells, answer the boxes, play to the end.
+Where a control is comes from the geometry file the build writes from the
+windows' own layout tables (`Layout`); how a marked cell or an empty call
+display looks is read from the X server. The game itself reports nothing.
+
+    import bingo, desktop
+    def test():
+        with bingo.Game(sys.argv[1]) as game:   # on a desktop of its own
+            chooser = game.start(fast=True)
+            play = game.deal()
+            verdict = game.play_to_end(play)
+            ...
+    desktop.run(test)
+"""
+
+import json
+import os
+import re
+import time
+
+import desktop
+from desktop import Not, Rect, check, fail, until
+
+CHOOSER = "frmChooseNum"
+PLAY = "frmPlayGame"
+COLUMNS = "BINGO"
+# The control arrays of each column, by window.
+LISTS = ("cboB", "cboI", "cboN", "cboG", "cboO")
+PLAYER_CELLS = ("lblbigbno", "lblbigino", "lblbignno", "lblbiggno", "lblbigono")
+COMPUTER_CELLS = ("lblCpuB", "lblcpuI", "lblcpun", "lblcpug", "lblcpuo")
+BOARD_ROWS = ("lblBno", "lblIno", "lblNNO", "lblgno", "lblOno")
+HEADERS = ("lblB", "lblI", "lblN", "lblG", "lblO")
+
+# The calls come this many times as fast under libfaketime: 300 ms apart.
+SPEED = 10
+
+
+def geometry_path(build=None):
+    """The generated geometry file: BINGO_GEOMETRY when set (CTest sets it),
+    otherwise geometry.json in the build folder given."""
+    path = os.environ.get("BINGO_GEOMETRY") or (build and os.path.join(build, "geometry.json"))
+    check(path and os.path.exists(path),
+          "no geometry file (BINGO_GEOMETRY=%r; build %r)" % (os.environ.get("BINGO_GEOMETRY"), build))
+    return path
+
+
+class Layout:
+    """The pixel geometry of both windows at a scale of 1, from the file the
+    build generates: controls by name ("cmdplay", "cboB(0)"), relative to
+    the window's client area."""
+
+    def __init__(self, path=None, scale=1):
+        with open(path or geometry_path()) as f:
+            self.windows = json.load(f)["windows"]
+        self.scale = scale
+
+    def _scaled(self, c):
+        s = self.scale
+        return Rect(round(c["x"] * s), round(c["y"] * s), round(c["width"] * s),
+                    round(c["height"] * s), round(c["cx"] * s), round(c["cy"] * s))
+
+    def control(self, window, name):
+        controls = self.windows[window]["controls"]
+        check(name in controls, "the geometry file has no control %s on %s" % (name, window))
+        return self._scaled(controls[name])
+
+    def array(self, window, name):
+        """The members of a control array, in the order of their indices."""
+        members = []
+        for key in self.windows[window]["controls"]:
+            match = re.fullmatch(re.escape(name) + r"\((\d+)\)", key)
+            if match:
+                members.append((int(match.group(1)), key))
+        check(members, "the geometry file has no control array %s on %s" % (name, window))
+        return [self.control(window, key) for _, key in sorted(members)]
+
+    def union(self, window, names):
+        """The smallest rectangle round these controls and arrays."""
+        rects = []
+        for name in names:
+            if name in self.windows[window]["controls"]:
+                rects.append(self.control(window, name))
+            else:
+                rects += self.array(window, name)
+        whole = rects[0]
+        for r in rects[1:]:
+            whole = whole.union(r)
+        return whole
+
+    def size(self, window):
+        w = self.windows[window]
+        return (round(w["width"] * self.scale), round(w["height"] * self.scale))
+
+    def title(self, window):
+        return self.windows[window]["title"]
+
+    # The regions the tests look at.
+    def grid(self):
+        """The card's lists on "Choose Numbers", with a pixel round them."""
+        return self.union(CHOOSER, LISTS).grown(1)
+
+    def display(self):
+        """The call display of "Play Bingo!", its white frame included."""
+        return self.control(PLAY, "lblNumX")
+
+    def display_inside(self):
+        return self.display().grown(-4)
+
+    def board(self):
+        return self.union(PLAY, BOARD_ROWS)
+
+    def headers(self):
+        return self.union(CHOOSER, HEADERS).grown(2)
+
+    def cells(self, arrays):
+        """The cells of a card, column by column."""
+        return [cell for name in arrays for cell in self.array(PLAY, name)]
+
+
+class Game:
+    """The program under test on a desktop of its own (or on `on`, a
+    desktop.Desktop the caller runs). Use it as a context manager."""
+
+    def __init__(self, program, manager="openbox", on=None, layout=None):
+        self.program = os.path.realpath(program)
+        self.d = on or desktop.Desktop(manager)
+        self._own_desktop = on is None
+        self.layout = layout or Layout()
+        self.process = None
+        # The boxes' titles, in the language the game is started in.
+        self.winner, self.loser, self.question = "Winner", "Loser", "Continue"
+        self.chooser_title = self.layout.title(CHOOSER)
+        self.play_title = self.layout.title(PLAY)
+
+    def __enter__(self):
+        if self._own_desktop:
+            self.d.start()
+        return self
+
+    def __exit__(self, *_):
+        if self._own_desktop:
+            self.d.stop()
+
+    # -- starting and ending
+
+    def start(self, fast=False, speed=SPEED, env=None, unset=(), args=(), title=None,
+              timeout=10, **popen):
+        """Starts the game, its clock sped up `speed` times when `fast`, and
+        returns "Choose Numbers" (or the window titled `title`) once shown."""
+        # On this desktop whatever the caller's environment says.
+        environment = {"QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": self.d.scratch}
+        if fast:
+            environment.update(desktop.faster(speed))
+        environment.update(env or {})
+        self.process = self.d.launch([self.program, *args], env=environment, unset=unset, **popen)
+        self.chooser = self.d.wait_window(title or self.chooser_title, timeout)
+        return self.chooser
+
+    def check_ended(self, what):
+        """Fails unless the game has ended with status 0 and left nothing."""
+        status = self.d.wait_exit(self.process)
+        check(status == 0, "%s: exit status %d, not 0" % (what, status))
+        self.d.check_gone(self.process, self.program)
+
+    def check_frame(self, window, name):
+        """The frame the design gives: the fixed size, no minimise, maximise
+        or close offered, and no task-bar entry."""
+        size = self.layout.size(name)
+        got = self.d.client_size(window)
+        check(got == size, "client size %s, not %s" % (got, size))
+        hints = self.d.size_hints(window)
+        check(hints == (size, size), "size hints (min, max) %s, not fixed at %s" % (hints, size))
+        functions = self.d.motif_functions(window)
+        # 8 minimise, 16 maximise, 32 close: none may be offered.
+        check(not functions & 56, "_MOTIF_WM_HINTS still grants functions %d of "
+              "minimise/maximise/close" % (functions & 56))
+        check(self.d.skips_taskbar(window), "_NET_WM_STATE lacks _NET_WM_STATE_SKIP_TASKBAR: %s"
+              % self.d.net_wm_state(window))
+
+    # -- "Choose Numbers"
+
+    def click_control(self, window, name, control):
+        """A real click at the centre of a control, by its name in the layout."""
+        c = self.layout.control(name, control)
+        self.d.click(window, c.cx, c.cy)
+
+    def keys_random(self, chooser, key="alt+r"):
+        """Alt+R typed into whatever has the focus, which must be this
+        chooser, and the card filling."""
+        blank = self.d.wait_still(chooser, self.layout.grid(), 5, "the blank card")
+        self.d.keys(chooser, key)
+        # An access key clicks its button only when the press has been shown a while.
+        self.d.wait_change(chooser, self.layout.grid(), blank, 5, "%s filling the card" % key)
+
+    def keys_play(self, chooser, what, key="alt+p"):
+        """Alt+P typed into this chooser; "Play Bingo!" must open and take
+        the focus. Returns it."""
+        self.d.keys(chooser, key)
+        self.play = self.d.wait_window(self.play_title)
+        self.d.wait_active(self.play, 5, what)
+        return self.play
+
+    def deal(self):
+        """Random then Play from the keyboard, typed into the window that has
+        the focus; returns the play window."""
+        self.d.keys(self.chooser, "alt+r", "alt+p")
+        self.play = self.d.wait_window(self.play_title)
+        return self.play
+
+    # -- "Play Bingo!"
+
+    def pause_button(self):
+        return self.layout.control(PLAY, "cmdPause")
+
+    def press_pause(self, play, what="Alt+P on Pause"):
+        """Alt+P on Pause (or Play): waits until the button shows its new
+        caption and has settled."""
+        button = self.d.wait_still(play, self.pause_button(), 5, "the Pause button")
+        self.d.keys(play, "alt+p")
+        self.d.wait_change(play, self.pause_button(), button, 5, what)
+        return self.d.wait_still(play, self.pause_button(), 5, "the button after %s" % what)
+
+    def card_states(self, image, arrays=PLAYER_CELLS):
+        """A cell shows its number on a light face (brightness about 0.6); a
+        marked one is hidden, and the dark picture behind it shows (about
+        0.2). A letter a cell, column by column: o shown, x marked."""
+        return "".join("o" if image.brightness(cell) > 0.4 else "x"
+                       for cell in self.layout.cells(arrays))
+
+    def player_states(self, play):
+        image = until("a picture of the play window", lambda: self.d.grab(play), 5)
+        return self.card_states(image)
+
+    def display_state(self, image):
+        """The call display: "empty" when its white frame is drawn with
+        nothing inside, "call" with a number inside, "unpainted" otherwise."""
+        frame = image.white_pixels(self.layout.display())
+        inside = image.white_pixels(self.layout.display_inside())
+        if inside > 30:
+            return "call"
+        if frame - inside > 200 and inside < 5:
+            return "empty"
+        return "unpainted"
+
+    def wait_first_call(self, play, timeout, why="no number called"):
+        def called():
+            image = self.d.grab(play)
+            state = image and self.display_state(image)
+            return state == "call" or Not(state)
+        until(why, called, timeout, 0.02)
+
+    def wait_call(self, play, old):
+        """Waits for the next call: the display changes from the picture `old`."""
+        return self.d.wait_change(play, self.layout.display(), old, 5, "the next call")
+
+    def cell_points(self):
+        """A point of each of the player's cells. Rows 1 to 4 are aimed low
+        and row 0 high: points that the winner's box, shown over the cells,
+        has only its text at, never its OK button, should it open mid-round."""
+        points = []
+        for name in PLAYER_CELLS:
+            for r, cell in enumerate(self.layout.array(PLAY, name)):
+                y = cell.y + (cell.height // 8 if r == 0 else cell.height * 7 // 8)
+                points.append((cell.cx, y))
+        return points
+
+    def click_cells(self, play):
+        """Clicks every cell of the player's card once."""
+        self.d.clicks(play, self.cell_points())
+
+    def has_verdict(self):
+        return self.d.has_window(self.winner) or self.d.has_window(self.loser)
+
+    def verdict(self):
+        """The title of the box of the game's outcome shown, if any."""
+        for title in (self.winner, self.loser):
+            if self.d.has_window(title):
+                return title
+        return None
+
+    def wait_verdict(self, timeout=30):
+        """Waits, clicking nothing, for the box "Winner" or "Loser"; returns
+        its title and its window."""
+        verdict = until("a winner", lambda: self.verdict() or Not(self.d.shown_titles()), timeout,
+                        0.05)
+        return verdict, self.d.wait_window(verdict)
+
+    def play_to_end(self, play, timeout=60):
+        """Plays on, clicking all the player's cells between calls, until the
+        box "Winner" or "Loser" opens; returns its title."""
+        def ended():
+            check(not self.d.has_window(self.question),
+                  "'%s' opened with no winner's box" % self.question)
+            verdict = self.verdict()
+            if not verdict:
+                self.click_cells(play)
+            return verdict
+        verdict = until("a winner", ended, timeout, 0.05)
+        check(not self.d.has_window(self.question),
+              "'%s' is open beside the winner's box" % self.question)
+        # The last round of clicks can go on after the box opens, and a click
+        # on the play window takes the focus from the box, as a player's
+        # would; the player then clicks the box. That the box takes the focus
+        # as it opens is e2e_focus's to show, with no click on the way.
+        box = self.d.wait_window(verdict)
+        try:
+            self.d.wait_active(box, 1)
+        except desktop.Timeout:
+            self.d.click(box, 4, 4)
+        return verdict
+
+    def click_ok(self, box, next_title):
+        """Clicks OK on the winner's or the loser's box until the window
+        `next_title` shows; returns it. On a loaded machine a click can come
+        to nothing; a player who sees nothing happen clicks again."""
+        def shown():
+            size = self.d.client_size(box)
+            if size:
+                # OK is the box's only button, Qt's own, at its bottom
+                # right-hand corner: it is no control of the game's layout.
+                try:
+                    self.d.click(box, size[0] - 52, size[1] - 24)
+                except desktop.xerror.XError:
+                    pass  # the box went between the look and the click
+            try:
+                return until("'%s' after OK" % next_title,
+                             lambda: self.d.find_window(next_title), 1)
+            except desktop.Timeout:
+                return Not(self.d.shown_titles())
+        return until("a window '%s' after clicking OK" % next_title, shown, 10)

@@ -1,0 +1,910 @@
+"""A private X desktop for the tests that drive the real program: Xvfb with a
+real window manager Debian ships, real input through XTest, and everything
+judged from what the X server itself holds. One connection to the server
+does all of it; nothing polls by starting a process.
+
+    import desktop
+    with desktop.Desktop("openbox") as d:
+        game = d.launch(["./bingo"], env=desktop.faster(10))
+        chooser = d.wait_window("Choose Numbers")
+        d.keys(chooser, "alt+r")               # once chooser is active
+        d.click(chooser, 76, 44)               # a point of its client area
+        picture = d.grab(chooser)              # its pixels, read from the server
+        d.wait_exit(game, 10)
+
+Waiting: `until(what, check, timeout)` is the only wait. It calls `check`
+every poll interval (10 ms unless given) until it returns a true value,
+which it returns; past its deadline, in real (monotonic) seconds, it raises
+`Timeout` naming what was awaited and what `check` gave last. A check that
+wants to say what it saw returns `Not("what was seen")`, which is false.
+Every other wait here (windows, the active window, pixels that change or
+settle, events, a process's end) is written with it.
+
+Failing: `fail(message)` raises `Failure`; `run(test)` runs a test function,
+prints "FAIL: ..." for a Failure or Timeout and exits 1, or "PASS" and 0.
+
+What else is here, for the tests and the tools that drive the game:
+- `Desktop(manager)`: Xvfb and one of MANAGERS, each with a home of its own;
+  `Desktop.on(display)` joins a server someone else started (XWayland).
+  `launch(command, env)` starts a program on it; `wait_exit`, `check_gone`.
+- Windows by title (`find_window`, `wait_window`, `wait_gone`, `stays`),
+  their properties (`client_size`, `position`, `size_hints`,
+  `motif_functions`, `net_wm_state`, `window_state`, `active_window`,
+  `wm_class`), `wait_active` and `wait_normal`.
+- Input: `keys(window, ...)` types once `window` is active, never
+  activating it; `click(window, x, y)`, `move(window, x, y)`,
+  `click_root(x, y)`, `pointer_away()`.
+- Pixels: `grab(window, rect)` gives an `Image` (signature, brightness,
+  white pixels, PNG); `wait_change`, `wait_still`, `holds`.
+- Events: `watch(window)` collects its structure events for `Watch.wait`.
+- Requests to the manager as a pager or a program sends them:
+  `request_minimise`, `request_state`, `close` (the manager's Alt+F4),
+  `manager_minimise` (its own stock binding).
+- Outside the server: `faster(speed)` (libfaketime), `memory(pid)`.
+"""
+
+import os
+import re
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+from Xlib import X, XK, Xatom, display as xdisplay, error as xerror, protocol
+from Xlib.ext import xtest
+
+POLL = 0.01
+
+
+class Failure(Exception):
+    """A check of the test failed."""
+
+
+class Timeout(Failure):
+    """A wait ran out of time before its state held."""
+
+
+class Not:
+    """A false check result that says what was seen instead."""
+
+    def __init__(self, seen):
+        self.seen = seen
+
+    def __bool__(self):
+        return False
+
+    def __repr__(self):
+        return str(self.seen)
+
+
+def fail(message):
+    raise Failure(message)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+def until(what, check, timeout=10, interval=POLL):
+    """Calls check() until it returns a true value and returns that value.
+    Raises Timeout when `timeout` real seconds pass first; the message names
+    `what` and the last value check() gave (or what a Not said)."""
+    deadline = time.monotonic() + timeout
+    while True:
+        last = check()
+        if last:
+            return last
+        if time.monotonic() >= deadline:
+            raise Timeout("%s: not within %g s; last seen: %r" % (what, timeout, last))
+        time.sleep(interval)
+
+
+def holds(what, check, seconds, interval=0.05):
+    """Fails unless check() stays true for `seconds`; a wait for the time to
+    pass in which every poll must find the state still holding."""
+    end = time.monotonic() + seconds
+
+    def still():
+        seen = check()
+        if not seen:
+            fail("%s: %r" % (what, seen))
+        return time.monotonic() >= end
+
+    until(what, still, seconds + 5, interval)
+
+
+def run(test):
+    """Runs test() and exits with its verdict: 0 and "PASS", or 1 and
+    "FAIL: ..." (a Failure, a Timeout or any error, with its trace)."""
+    # ctest's TIMEOUT and a Ctrl+C end the test through its clean-up.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    try:
+        test()
+    except Failure as failure:
+        print("FAIL: %s" % failure, file=sys.stderr, flush=True)
+        sys.exit(1)
+    print("PASS", flush=True)
+    sys.exit(0)
+
+
+def say(text):
+    print(text, flush=True)
+
+
+def faketime_library():
+    """The path of libfaketime's preload library, from Debian's package."""
+    for folder in sorted(os.listdir("/usr/lib")):
+        path = os.path.join("/usr/lib", folder, "faketime", "libfaketime.so.1")
+        if os.access(path, os.R_OK):
+            return path
+    fail("libfaketime.so.1 not found under /usr/lib/*/faketime (install libfaketime)")
+
+
+def faster(speed):
+    """The environment that runs a program with all its clocks, the monotonic
+    one included, going `speed` times as fast. File times stay true, or
+    fontconfig would take every font cache for out of date and rewrite it."""
+    return {"LD_PRELOAD": faketime_library(), "FAKETIME": "+0 x%s" % speed,
+            "FAKETIME_DONT_FAKE_MONOTONIC": "0", "NO_FAKE_STAT": "1"}
+
+
+def memory(pid):
+    """A process's memory as the kernel counts it, in kB: the fields of
+    /proc/PID/status that start with Vm or Rss, and of smaps_rollup (Pss,
+    Private_Dirty...) where the kernel has it."""
+    figures = {}
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            name, _, value = line.partition(":")
+            if name.startswith(("Vm", "Rss")):
+                figures[name] = int(value.split()[0])
+    try:
+        with open("/proc/%d/smaps_rollup" % pid) as rollup:
+            for line in rollup:
+                match = re.match(r"^(\w+):\s+(\d+) kB", line)
+                if match:
+                    figures[match.group(1)] = int(match.group(2))
+    except FileNotFoundError:
+        pass
+    return figures
+
+
+class Rect:
+    """A rectangle in pixels: x, y of its top-left corner, its size, and the
+    centre a click aims at."""
+
+    def __init__(self, x, y, width, height, cx=None, cy=None):
+        self.x, self.y, self.width, self.height = x, y, width, height
+        self.cx = x + width // 2 if cx is None else cx
+        self.cy = y + height // 2 if cy is None else cy
+
+    def grown(self, by):
+        return Rect(self.x - by, self.y - by, self.width + 2 * by, self.height + 2 * by)
+
+    def union(self, other):
+        left, top = min(self.x, other.x), min(self.y, other.y)
+        right = max(self.x + self.width, other.x + other.width)
+        bottom = max(self.y + self.height, other.y + other.height)
+        return Rect(left, top, right - left, bottom - top)
+
+    def contains(self, x, y):
+        return self.x <= x < self.x + self.width and self.y <= y < self.y + self.height
+
+    def __repr__(self):
+        return "%dx%d+%d+%d" % (self.width, self.height, self.x, self.y)
+
+
+class Image:
+    """Pixels read from the X server, as rows of 8-bit red, green, blue."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    def __eq__(self, other):
+        return (isinstance(other, Image) and (self.width, self.height, self.rgb)
+                == (other.width, other.height, other.rgb))
+
+    def __hash__(self):
+        return hash((self.width, self.height, self.rgb))
+
+    def __repr__(self):
+        return "<%dx%d picture %08x>" % (self.width, self.height, zlib.crc32(self.rgb))
+
+    def crop(self, rect):
+        if (rect.x < 0 or rect.y < 0 or rect.x + rect.width > self.width
+                or rect.y + rect.height > self.height):
+            fail("%r reaches beyond a %dx%d picture" % (rect, self.width, self.height))
+        rows = [self.rgb[3 * ((rect.y + r) * self.width + rect.x):
+                         3 * ((rect.y + r) * self.width + rect.x + rect.width)]
+                for r in range(rect.height)]
+        return Image(rect.width, rect.height, b"".join(rows))
+
+    def brightness(self, rect=None):
+        """Mean brightness, 0 to 1 (Rec. 709 luma of the stored values)."""
+        part = self.crop(rect) if rect else self
+        n = part.width * part.height
+        red, green, blue = (sum(part.rgb[i::3]) for i in range(3))
+        return (0.2126 * red + 0.7152 * green + 0.0722 * blue) / (255 * n)
+
+    def white_pixels(self, rect=None, threshold=0.85):
+        """How many pixels are white or nearly so."""
+        part = self.crop(rect) if rect else self
+        limit = threshold * 255
+        data = part.rgb
+        return sum(1 for i in range(0, len(data), 3)
+                   if 0.2126 * data[i] + 0.7152 * data[i + 1] + 0.0722 * data[i + 2] > limit)
+
+    def differing_pixels(self, other):
+        if (self.width, self.height) != (other.width, other.height):
+            fail("pictures of %dx%d and %dx%d compared"
+                 % (self.width, self.height, other.width, other.height))
+        return sum(1 for i in range(0, len(self.rgb), 3)
+                   if self.rgb[i:i + 3] != other.rgb[i:i + 3])
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.rgb[i:i + 3])
+
+    def save_png(self, path):
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body
+                    + struct.pack(">I", zlib.crc32(kind + body)))
+        stride = 3 * self.width
+        raw = b"".join(b"\0" + self.rgb[r * stride:(r + 1) * stride] for r in range(self.height))
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n")
+            out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
+            out.write(chunk(b"IDAT", zlib.compress(raw, 6)))
+            out.write(chunk(b"IEND", b""))
+
+
+# The window managers a desktop can run, as Debian ships them: the command,
+# and the files its home needs.
+MANAGERS = ("openbox", "metacity", "icewm", "fluxbox", "fvwm")
+
+
+def _manager_command(manager, home):
+    if manager == "openbox":
+        return ["openbox", "--sm-disable"]
+    if manager == "metacity":
+        return ["metacity", "--sm-disable", "--no-composite"]
+    if manager == "icewm":
+        return ["icewm"]
+    if manager == "fluxbox":
+        # Its stock key bindings, which only its start-up script would copy in.
+        os.makedirs(os.path.join(home, ".fluxbox"), exist_ok=True)
+        init = os.path.join(home, ".fluxbox", "init")
+        with open(init, "w") as f:
+            f.write("session.keyFile: /etc/X11/fluxbox/keys\n")
+        return ["fluxbox", "-rc", init]
+    if manager == "fvwm":
+        return ["fvwm"]
+    fail("unknown window manager '%s' (one of %s)" % (manager, ", ".join(MANAGERS)))
+
+
+class Watch:
+    """The structure and property events of one window, as the X server
+    reports them to this test's connection (see Desktop.watch)."""
+
+    def __init__(self, desktop, window):
+        self.desktop, self.window, self.events = desktop, window, []
+
+    def _kinds(self):
+        self.desktop._drain()
+        return [type(e).__name__ for e in self.events]
+
+    def seen(self, kind):
+        """True once an event of this kind (UnmapNotify, ConfigureNotify...)
+        has come."""
+        return kind in self._kinds()
+
+    def wait(self, kind, timeout, what):
+        until("%s: a %s" % (what, kind), lambda: self.seen(kind) or Not(self._kinds()), timeout)
+
+    def sizes(self):
+        """The sizes ConfigureNotify events gave the window, in order."""
+        self.desktop._drain()
+        return [(e.width, e.height) for e in self.events
+                if e.type == X.ConfigureNotify]
+
+    def stop(self):
+        self.desktop._watches.pop(self.window, None)
+        try:
+            self.desktop.window(self.window).change_attributes(event_mask=X.NoEventMask)
+            self.desktop.x.sync()
+        except xerror.XError:
+            pass
+
+
+class Desktop:
+    """A private X server with a window manager, or (Desktop.on) one someone
+    else runs. Use it as a context manager: leaving it kills what it
+    launched, then the manager and the server, and removes its scratch
+    folder (`scratch`)."""
+
+    def __init__(self, manager="openbox", screen="1280x1024x24"):
+        self.manager = manager
+        self.screen_size = screen
+        self.scratch = tempfile.mkdtemp(prefix="desktop-")
+        self._own = []       # (process, how it is ended) of the desktop itself
+        self._launched = []  # what the test started on it
+        self._watches = {}
+        self.x = None
+        self.display_name = None
+
+    @classmethod
+    def on(cls, display_name):
+        """Joins an X server already running (no manager is started)."""
+        d = cls(manager=None)
+        d._connect(display_name)
+        return d
+
+    # -- starting and stopping
+
+    def __enter__(self):
+        if self.x is None:
+            self.start()
+        return self
+
+    def __exit__(self, *_):
+        self.stop()
+
+    def start(self):
+        self._start_server()
+        # An English desktop whatever the caller's language: the tests know
+        # the game's windows by their English titles. A test of another
+        # language says so where it starts the game.
+        for name in ("LANGUAGE", "LC_MESSAGES", "LANG"):
+            os.environ.pop(name, None)
+        os.environ["LC_ALL"] = "C.UTF-8"
+        os.environ["DISPLAY"] = self.display_name
+        self._start_manager()
+        return self
+
+    def _start_server(self):
+        # Xvfb's lock file settles which of the tests started side by side
+        # gets a display; the loser exits, and the winner names its display
+        # once it takes connections, so a test never talks to another
+        # test's server.
+        log = open(os.path.join(self.scratch, "xvfb.log"), "w")
+        for n in range(101, 200):
+            if os.path.exists("/tmp/.X11-unix/X%d" % n) or os.path.exists("/tmp/.X%d-lock" % n):
+                continue
+            reader, writer = os.pipe()
+            server = subprocess.Popen(
+                ["Xvfb", ":%d" % n, "-displayfd", str(writer), "-screen", "0", self.screen_size,
+                 "-nolisten", "tcp", "-noreset"],
+                pass_fds=(writer,), stdout=log, stderr=log)
+            os.close(writer)
+            named = b""
+            deadline = time.monotonic() + 5
+            while server.poll() is None and time.monotonic() < deadline:
+                ready, _, _ = select.select([reader], [], [], POLL)
+                if ready:
+                    chunk = os.read(reader, 64)
+                    if not chunk:
+                        break
+                    named += chunk
+                    if named.endswith(b"\n"):
+                        break
+            os.close(reader)
+            if named.strip():
+                self._own.append((server, signal.SIGTERM))
+                self._connect(":" + named.decode().strip())
+                return
+            server.kill()
+            server.wait()
+        log.close()
+        with open(os.path.join(self.scratch, "xvfb.log")) as f:
+            fail("Xvfb did not start: %s" % f.read())
+
+    def _connect(self, name):
+        self.display_name = name
+        self.x = xdisplay.Display(name)
+        self.root = self.x.screen().root
+        # A window can go between a look and a request that needs no reply:
+        # that is no error of the test's.
+        self.x.set_error_handler(lambda *_: None)
+        if not self.x.has_extension("XTEST"):
+            fail("the X server on %s has no XTEST" % name)
+        self._atoms = {}
+
+    def _start_manager(self):
+        home = os.path.join(self.scratch, "home")
+        os.makedirs(os.path.join(home, ".config"), exist_ok=True)
+        command = _manager_command(self.manager, home)
+        if shutil.which(command[0]) is None:
+            fail("%s is not installed" % self.manager)
+        # A home of its own, so nothing of the user's desktop leaks in, and
+        # no session bus to start services on.
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   DBUS_SESSION_BUS_ADDRESS="disabled:", NO_AT_BRIDGE="1",
+                   GSETTINGS_BACKEND="memory")
+        log = open(os.path.join(self.scratch, "manager.log"), "w")
+        self.wm = subprocess.Popen(command, env=env, stdout=log, stderr=log)
+        self._own.insert(0, (self.wm, signal.SIGTERM))
+        until("%s naming itself on the root window" % self.manager,
+              lambda: self.property(self.root, "_NET_SUPPORTING_WM_CHECK"))
+        # The first synthetic key on a new server moves the core keyboard
+        # over to the XTEST device, and the manager reloads its key bindings
+        # on the mapping change that comes of it: a key pressed meanwhile
+        # escapes them (Alt+F4 reached the game, not openbox). One key now,
+        # before the probe window the manager takes in after it, has that
+        # done before any test types.
+        self.keys(None, "shift")
+        # A manager names itself before it reads events, and a window mapped
+        # in between is never managed: the desktop is ready once a probe
+        # window has been taken in by it (given WM_STATE and shown).
+        for _ in range(10):
+            probe = self.root.create_window(0, 0, 16, 16, 0, X.CopyFromParent)
+            probe.set_wm_name("desktop-probe")
+            probe.map()
+            self.x.sync()
+            try:
+                until("the probe window managed",
+                      lambda: self.window_state(probe.id) == ("Normal", True), 1)
+                probe.destroy()
+                self.x.sync()
+                self.wait_gone("desktop-probe", 5)
+                return
+            except Timeout:
+                probe.destroy()
+                self.x.sync()
+        with open(os.path.join(self.scratch, "manager.log")) as f:
+            fail("%s does not manage windows on %s: %s" % (self.manager, self.display_name, f.read()))
+
+    def launch(self, command, env=None, unset=(), **popen):
+        """Starts a program on this desktop (a list of words), its
+        environment that of the test with `env` added and the names in
+        `unset` taken out; returns its subprocess.Popen. It is killed when
+        the desktop stops, should the test end before it does."""
+        environment = dict(os.environ)
+        for name in unset:
+            environment.pop(name, None)
+        environment.update(env or {})
+        process = subprocess.Popen(command, env=environment, **popen)
+        self._launched.append(process)
+        return process
+
+    def stop(self):
+        for process in self._launched:
+            if process.poll() is None:
+                process.kill()
+            process.wait()
+        self._launched = []
+        for watch in list(self._watches.values()):
+            watch.stop()
+        if self.x is not None:
+            try:
+                self.x.close()
+            except Exception:
+                pass
+            self.x = None
+        for process, how in self._own:
+            if process.poll() is None:
+                process.send_signal(how)
+        for process, _ in self._own:
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self._own = []
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def own(self, process, how=signal.SIGTERM):
+        """Has the desktop end a process of its own (a compositor, a bus)
+        with `how` before the server."""
+        self._own.insert(0, (process, how))
+
+    # -- processes
+
+    def wait_exit(self, process, timeout=10):
+        """Waits for a launched process to end and returns its status (a
+        signal as 128 + its number); kills it and fails when it is still
+        running after the timeout."""
+        try:
+            until("process %d ending" % process.pid,
+                  lambda: process.poll() is not None or Not("still running"), timeout)
+        except Timeout:
+            process.kill()
+            process.wait()
+            fail("process %d still running after %gs" % (process.pid, timeout))
+        status = process.returncode
+        return 128 - status if status < 0 else status
+
+    def check_gone(self, process, program):
+        """Fails unless the process has ended and no process of this program
+        is left on this desktop, nor any window of it."""
+        check(process.poll() is not None, "process %d still running" % process.pid)
+        program = os.path.realpath(program)
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                if os.path.realpath("/proc/%s/exe" % entry) != program:
+                    continue
+                with open("/proc/%s/environ" % entry, "rb") as f:
+                    variables = f.read().split(b"\0")
+            except OSError:
+                continue
+            check(("DISPLAY=" + self.display_name).encode() not in variables,
+                  "process %s of %s still running on %s" % (entry, program, self.display_name))
+        left = [w for w in self._all_windows() if self._pid_of(w) == process.pid]
+        check(not left, "windows of process %d remain: %s" % (process.pid, left))
+
+    def _pid_of(self, window):
+        value = self.property(window, "_NET_WM_PID")
+        return value[0] if value else None
+
+    # -- atoms, properties, windows
+
+    def atom(self, name):
+        if name not in self._atoms:
+            self._atoms[name] = self.x.intern_atom(name)
+        return self._atoms[name]
+
+    def atom_name(self, atom):
+        return self.x.get_atom_name(atom)
+
+    def window(self, window):
+        """An Xlib window for an id (an int) or a window."""
+        if isinstance(window, int):
+            return self.x.create_resource_object("window", window)
+        return window
+
+    def property(self, window, name, kind=X.AnyPropertyType):
+        """A property's value (a list of numbers, or bytes for 8-bit data);
+        None when the window lacks it or has gone."""
+        try:
+            reply = self.window(window).get_full_property(self.atom(name), kind)
+        except xerror.XError:
+            return None
+        return None if reply is None else reply.value
+
+    def title(self, window):
+        """The window's title, read as UTF-8 whatever the locale; None when
+        it has none or has gone."""
+        value = self.property(window, "_NET_WM_NAME", self.atom("UTF8_STRING"))
+        if value is None:
+            value = self.property(window, "WM_NAME")
+        if value is None:
+            return None
+        return value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+
+    def _all_windows(self):
+        """The ids of the windows below the root that may be clients: a
+        window with WM_STATE is one, and its children are not searched."""
+        found, todo = [], [self.root.id]
+        while todo:
+            parent = todo.pop()
+            try:
+                children = self.window(parent).query_tree().children
+            except xerror.XError:
+                continue
+            for child in children:
+                found.append(child.id)
+                if self.property(child.id, "WM_STATE") is None:
+                    todo.append(child.id)
+        return found
+
+    def viewable(self, window):
+        try:
+            return self.window(window).get_attributes().map_state == X.IsViewable
+        except xerror.XError:
+            return False
+
+    def find_windows(self, title):
+        """The ids of the mapped windows with exactly this title."""
+        return [w for w in self._all_windows() if self.title(w) == title and self.viewable(w)]
+
+    def find_window(self, title):
+        ids = self.find_windows(title)
+        return ids[0] if ids else None
+
+    def has_window(self, title):
+        return self.find_window(title) is not None
+
+    def shown_titles(self):
+        return sorted({t for w in self._all_windows() if self.viewable(w)
+                       for t in [self.title(w)] if t})
+
+    def wait_window(self, title, timeout=10):
+        """The id of the mapped window with this exact title, once there is one."""
+        return until("a window '%s'" % title,
+                     lambda: self.find_window(title) or Not(self.shown_titles()), timeout)
+
+    def wait_gone(self, title, timeout=10):
+        until("no window '%s'" % title,
+              lambda: not self.has_window(title) or Not("'%s' still mapped" % title), timeout)
+
+    def stays(self, title, seconds):
+        """Fails unless a mapped window with this title stays for `seconds`."""
+        holds("window '%s' stays" % title,
+              lambda: self.has_window(title) or Not("window '%s' went away" % title), seconds)
+
+    def client_size(self, window):
+        """The client area's size as (width, height); None once gone."""
+        try:
+            g = self.window(window).get_geometry()
+        except xerror.XError:
+            return None
+        return (g.width, g.height)
+
+    def position(self, window):
+        """The client area's top-left corner on the screen."""
+        t = self.root.translate_coords(self.window(window), 0, 0)
+        return (t.x, t.y)
+
+    def size_hints(self, window):
+        """WM_NORMAL_HINTS as ((min width, min height), (max width, max
+        height)), a part None when it is not set."""
+        hints = self.window(window).get_wm_normal_hints()
+        if hints is None:
+            return (None, None)
+        minimum = (hints.min_width, hints.min_height) if hints.flags & 16 else None
+        maximum = (hints.max_width, hints.max_height) if hints.flags & 32 else None
+        return (minimum, maximum)
+
+    def motif_functions(self, window):
+        """The window functions that _MOTIF_WM_HINTS grants, as bits (2
+        resize, 4 move, 8 minimise, 16 maximise, 32 close); fails when the
+        hint names no functions."""
+        hint = self.property(window, "_MOTIF_WM_HINTS")
+        check(hint, "window %d has no _MOTIF_WM_HINTS" % window)
+        flags, functions = hint[0], hint[1]
+        check(flags & 1, "window %d: _MOTIF_WM_HINTS %s names no functions" % (window, list(hint)))
+        # With bit 1 (all) set, the others listed are the ones taken away.
+        return (~functions & 62) if functions & 1 else (functions & 62)
+
+    def net_wm_state(self, window):
+        """The names of the atoms of _NET_WM_STATE."""
+        return [self.atom_name(a) for a in (self.property(window, "_NET_WM_STATE") or [])]
+
+    def skips_taskbar(self, window):
+        return "_NET_WM_STATE_SKIP_TASKBAR" in self.net_wm_state(window)
+
+    def wm_class(self, window):
+        """WM_CLASS as (instance, class)."""
+        value = self.property(window, "WM_CLASS") or b""
+        parts = value.split(b"\0")
+        return tuple(p.decode() for p in parts[:2]) if len(parts) >= 2 else None
+
+    def window_state(self, window):
+        """The ICCCM state ("Normal", "Iconic", "Withdrawn" or None) and
+        whether the window is viewable."""
+        value = self.property(window, "WM_STATE")
+        names = {0: "Withdrawn", 1: "Normal", 3: "Iconic"}
+        state = names.get(value[0], str(value[0])) if value else None
+        return (state, self.viewable(window))
+
+    def active_window(self):
+        """The id the manager names in _NET_ACTIVE_WINDOW, None for none.
+        Some managers append further windows; the first is the active one."""
+        value = self.property(self.root, "_NET_ACTIVE_WINDOW")
+        return value[0] if value and value[0] else None
+
+    def wait_active(self, window, timeout=5, what=None):
+        """Waits until the manager names this window active, with no click
+        or other help: a window the player must click first fails."""
+        def active():
+            now = self.active_window()
+            return now == window or Not("_NET_ACTIVE_WINDOW is %s (%s)"
+                                        % (now and hex(now), now and self.title(now)))
+        until("%s active" % (what or "'%s' (0x%x)" % (self.title(window), window)), active, timeout)
+
+    def wait_normal(self, window, timeout, what, active=None):
+        """Waits until a window is shown as normal (not minimised), and it,
+        or `active` (a box over it), active."""
+        until("%s: window %d normal and viewable" % (what, window),
+              lambda: self.window_state(window) == ("Normal", True)
+              or Not(self.window_state(window)), timeout)
+        self.wait_active(active or window, timeout, what)
+
+    def menu_open(self):
+        """True while a menu of the window manager's own is shown."""
+        popup = self.atom("_NET_WM_WINDOW_TYPE_POPUP_MENU")
+        return any(popup in (self.property(w, "_NET_WM_WINDOW_TYPE") or [])
+                   and self.viewable(w) for w in self._all_windows())
+
+    # -- input, as XTest events a player's devices would give
+
+    def _keycode(self, name):
+        aliases = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L", "super": "Super_L"}
+        keysym = XK.string_to_keysym(aliases.get(name.lower(), name))
+        code = self.x.keysym_to_keycode(keysym) if keysym else 0
+        check(code, "no key for '%s' on this keyboard" % name)
+        return code
+
+    def keys(self, window, *strokes, pace=0.03):
+        """Real key strokes ("alt+r", "Return", "shift"...), typed as a
+        player types them (one every `pace` seconds) to whatever has the
+        focus, once the manager names `window` active. The window is never
+        activated: a player does not. None types at once, for keys meant
+        for no window (waking a screen reader)."""
+        if window is not None:
+            self.wait_active(window)
+        for stroke in strokes:
+            codes = [self._keycode(k) for k in stroke.split("+")]
+            for code in codes:
+                xtest.fake_input(self.x, X.KeyPress, code)
+            self.x.sync()
+            time.sleep(pace / 2)
+            for code in reversed(codes):
+                xtest.fake_input(self.x, X.KeyRelease, code)
+            self.x.sync()
+            time.sleep(pace / 2)
+
+    def click_root(self, x, y, button=1):
+        """A real click at a point of the screen."""
+        xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self.x, X.ButtonPress, button)
+        xtest.fake_input(self.x, X.ButtonRelease, button)
+        self.x.sync()
+
+    def move(self, window, x, y):
+        left, top = self.position(window)
+        xtest.fake_input(self.x, X.MotionNotify, x=left + x, y=top + y)
+        self.x.sync()
+
+    def click(self, window, x, y, button=1):
+        """A real click at a point of a window's client area, in pixels; the
+        window is not raised or activated first."""
+        left, top = self.position(window)
+        self.click_root(left + x, top + y, button)
+
+    def clicks(self, window, points):
+        """Real clicks at each point of a window, one after another."""
+        left, top = self.position(window)
+        for x, y in points:
+            self.click_root(left + x, top + y)
+
+    def pointer_away(self):
+        """The pointer to the screen's corner, off every window and its hover."""
+        xtest.fake_input(self.x, X.MotionNotify, x=0, y=0)
+        self.x.sync()
+
+    # -- pixels
+
+    def grab(self, window, rect=None):
+        """A window's pixels (all of its client area, or `rect` of it) as
+        the server shows them; None when the window cannot be read (gone,
+        unmapped)."""
+        try:
+            if rect is None:
+                width, height = self.client_size(window)
+                rect = Rect(0, 0, width, height)
+            reply = self.window(window).get_image(rect.x, rect.y, rect.width, rect.height,
+                                                  X.ZPixmap, 0xffffffff)
+        except (xerror.XError, TypeError):
+            return None
+        data = reply.data
+        if len(data) < 4 * rect.width * rect.height:
+            return None
+        # 32 bits a pixel, blue first, as Xvfb and XWayland keep 24-bit depths.
+        rgb = bytearray(3 * rect.width * rect.height)
+        rgb[0::3] = data[2::4]
+        rgb[1::3] = data[1::4]
+        rgb[2::3] = data[0::4]
+        return Image(rect.width, rect.height, bytes(rgb))
+
+    def save(self, window, path, rect=None):
+        """Writes a window's picture (or part of it) as PNG."""
+        image = until("a picture of window %d" % window, lambda: self.grab(window, rect), 5)
+        image.save_png(path)
+        return image
+
+    def wait_change(self, window, rect, old, timeout, what):
+        """Waits until a region differs from the picture `old`; returns the new one."""
+        def changed():
+            now = self.grab(window, rect)
+            return now if now is not None and now != old else Not(now)
+        return until("%s: a change of %r" % (what, rect), changed, timeout)
+
+    def wait_still(self, window, rect, timeout, what, settle=0.2):
+        """Waits until a region has looked the same for `settle` seconds, so
+        a repaint in progress is never taken for the result; returns it."""
+        last = {"image": None, "since": 0.0}
+
+        def settled():
+            now = self.grab(window, rect)
+            if now is None or now != last["image"]:
+                last["image"], last["since"] = now, time.monotonic()
+                return Not("changing")
+            return now if time.monotonic() - last["since"] >= settle else Not("settling")
+        return until("%s: %r still" % (what, rect), settled, timeout, 0.02)
+
+    def unchanged(self, window, rect, old, seconds, what):
+        """Fails if a region moves away from the picture `old` within `seconds`."""
+        holds(what, lambda: self.grab(window, rect) in (None, old) or Not("it changed"), seconds)
+
+    # -- events and requests to the manager
+
+    def watch(self, window):
+        """Starts collecting a window's structure and property events; the
+        server applies the selection before this returns, so every event of
+        an action taken afterwards is seen."""
+        watch = Watch(self, window)
+        self._watches[window] = watch
+        self.window(window).change_attributes(
+            event_mask=X.StructureNotifyMask | X.PropertyChangeMask)
+        self.x.sync()
+        return watch
+
+    def _drain(self):
+        while self.x.pending_events():
+            event = self.x.next_event()
+            window = getattr(event, "window", None)
+            watch = self._watches.get(window.id if window is not None else None)
+            if watch is not None:
+                watch.events.append(event)
+
+    def _client_message(self, window, kind, data):
+        message = protocol.event.ClientMessage(window=self.window(window),
+                                               client_type=self.atom(kind), data=(32, data))
+        self.root.send_event(message,
+                             event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.x.sync()
+
+    def request_minimise(self, window):
+        """A program's request to minimise a window: the ICCCM
+        WM_CHANGE_STATE to IconicState, sent to the root."""
+        self._client_message(window, "WM_CHANGE_STATE", [3, 0, 0, 0, 0])
+
+    def request_state(self, window, add, *names):
+        """Asks the manager to add (or remove) states of a window, as a
+        pager or a task bar does: an EWMH _NET_WM_STATE client message.
+        The last field says it comes from a normal application."""
+        atoms = [self.atom(n) for n in names] + [0, 0]
+        self._client_message(window, "_NET_WM_STATE", [1 if add else 0, atoms[0], atoms[1], 1, 0])
+
+    def close(self, window):
+        """Asks the manager to close a window as a user does with Alt+F4:
+        openbox's stock key binding sends it WM_DELETE_WINDOW. The key is
+        pressed once the window is active, as openbox acts on that one."""
+        with open("/etc/xdg/openbox/rc.xml") as rc:
+            check('<keybind key="A-F4">' in rc.read(),
+                  "openbox's configuration has no Alt+F4 binding to close a window")
+        self.keys(window, "alt+F4")
+
+    def manager_minimise(self, window):
+        """Minimises an active window as a player does, with the manager's
+        own stock binding: openbox's window menu (Alt+Space) and its
+        "Iconify" (N), fvwm's title-bar button 6 (the third from the right),
+        fluxbox's Alt+F9. Returns False under a manager that offers no
+        minimise for a window without one (icewm, metacity)."""
+        if self.manager == "openbox":
+            self.keys(window, "alt+space")
+            until("openbox's window menu open", self.menu_open, 5)
+            self.keys(None, "n")
+        elif self.manager == "fvwm":
+            self.wait_active(window)
+            left, right, top, bottom = self.property(window, "_NET_FRAME_EXTENTS")
+            x, y = self.position(window)
+            width, _ = self.client_size(window)
+            # Square buttons as tall as the title, from the right-hand end.
+            title = top - bottom
+            self.click_root(x + width - 5 * title // 2, y - title // 2)
+        elif self.manager == "fluxbox":
+            # On a loaded machine fluxbox can let a key press go by; the key
+            # is pressed again until the window goes.
+            self.wait_active(window)
+            watch = self._watches.get(window) or self.watch(window)
+
+            def gone():
+                self.keys(None, "alt+F9")
+                try:
+                    until("fluxbox's Alt+F9", lambda: watch.seen("UnmapNotify"), 1)
+                    return True
+                except Timeout:
+                    return Not("no UnmapNotify")
+            until("fluxbox's Alt+F9 minimising window %d" % window, gone, 10)
+        else:
+            return False
+        return True
