@@ -1,7 +1,7 @@
 #include "frmChooseNum.h"
 
 #include "CardRules.h"
-#include "Fonts.h"
+#include "ChooseNumLayout.h"
 #include "Module1.h"
 #include "RandomSource.h"
 #include "Services.h"
@@ -13,53 +13,11 @@
 #include <QSet>
 #include <QTimer>
 
-namespace {
-
-// The design, in twips from the top-left corner of the client area.
-enum : int { ClientWidth = 5655, ClientHeight = 4695, RowStep = 500 };
-
-constexpr TwipRect cmdRandomDesign{2160, 840, 1335, 495};
-constexpr TwipRect cmdplayDesign{360, 240, 1575, 855};
-constexpr TwipRect cmdEndDesign{3720, 240, 1575, 855};
-constexpr TwipRect lbltellDesign{2280, 360, 945, 255};
-constexpr TwipRect lblNoDesign{360, 2040, 225, 360};
-// Column headers and the lists below them share each column's Left.
-constexpr int ColumnLeft[bingo::ColumnCount] = {840, 1800, 2760, 3720, 4680};
-constexpr int HeaderTop = 1560;
-constexpr int HeaderWidth[bingo::ColumnCount] = {450, 360, 450, 480, 465};
-constexpr int HeaderHeight = 360;
-constexpr int ListTop = 2040;
-constexpr int ListWidth = 615;
-constexpr int ListHeight = 315;
-
-const QColor LightGreen(128, 255, 128);
-
-LabelStyle HeaderStyle()
-{
-    LabelStyle style;
-    style.Font = DialogFont(12, true);
-    style.Background = LightGreen;
-    style.Border = true;
-    style.AutoSize = true;
-    return style;
-}
-
-LabelStyle TellStyle()
-{
-    LabelStyle style;
-    style.Font = DialogFont(8.25, true);
-    style.Background = QColor(255, 255, 0);
-    style.Foreground = QColor(192, 0, 0);
-    style.Border = true;
-    style.AutoSize = true;
-    return style;
-}
-
-} // namespace
+using ChooseNumLayout::Design;
 
 frmChooseNum::frmChooseNum(bingo::Module1 &state, bingo::RandomSource &random, Services &services)
     //: Title of the window in which the player fills a bingo card.
-    : FixedWindow(tr("Choose Numbers"), ClientWidth, ClientHeight,
+    : FixedWindow(tr("Choose Numbers"), ChooseNumLayout::ClientWidth, ChooseNumLayout::ClientHeight,
                   ChoosePicture),
       m_state(state), m_random(random), m_services(services),
       m_columns{&cboB, &cboI, &cboN, &cboG, &cboO}
@@ -67,12 +25,12 @@ frmChooseNum::frmChooseNum(bingo::Module1 &state, bingo::RandomSource &random, S
     //: Button that fills the whole card with random numbers. "&" marks the
     //: access key (Alt and the letter); Random, Play and Exit need three
     //: different ones. The button is small: about ten letters at most.
-    cmdRandom = new CommandButton(this, tr("&Random"), DialogFont(9.75, true), cmdRandomDesign);
+    cmdRandom = MakeButton(this, Design("cmdRandom"), tr("&Random"));
     //: Button that starts the game with the card chosen. Its font is large:
     //: about five letters at most.
-    cmdplay = new CommandButton(this, tr("&Play"), DialogFont(24, true), cmdplayDesign);
+    cmdplay = MakeButton(this, Design("cmdplay"), tr("&Play"));
     //: Button that leaves the game at once. About five letters at most.
-    cmdEnd = new CommandButton(this, tr("&Exit"), DialogFont(24, true), cmdEndDesign);
+    cmdEnd = MakeButton(this, Design("cmdEnd"), tr("&Exit"));
 
     // Each header is short: the next column's header stands close beside it.
     const QString headers[] = {
@@ -89,26 +47,16 @@ frmChooseNum::frmChooseNum(bingo::Module1 &state, bingo::RandomSource &random, S
         tr("O's"),
     };
     Label **headerLabels[] = {&lblB, &lblI, &lblN, &lblG, &lblO};
-    for (int k = 0; k < bingo::ColumnCount; ++k) {
-        *headerLabels[k] = new Label(this, HeaderStyle(),
-                                     {ColumnLeft[k], HeaderTop, HeaderWidth[k], HeaderHeight},
-                                     headers[k]);
-        (*headerLabels[k])->setObjectName(QStringLiteral("lbl") + QChar::fromLatin1(bingo::ColumnLetters[k]));
-    }
-    // A name, the same in every language.
-    lbltell = new Label(this, TellStyle(), lbltellDesign, QStringLiteral("Velmorant"));
-
-    lblNo.setDesigned(new Label(this, HeaderStyle(), lblNoDesign, QStringLiteral("1")), QStringLiteral("lblNo"));
     for (int k = 0; k < bingo::ColumnCount; ++k)
-        m_columns[k]->setDesigned(new DropDownList(
-            this, DialogFont(8.25), {ColumnLeft[k], ListTop, ListWidth, ListHeight}),
-            QStringLiteral("cbo") + QChar::fromLatin1(bingo::ColumnLetters[k]));
+        *headerLabels[k] = MakeLabel(this, *ChooseNumLayout::Headers[k], headers[k]);
+    // A name, the same in every language.
+    lbltell = MakeLabel(this, Design("lbltell"), QStringLiteral("Velmorant"));
 
-    // Tools outside the program find each control by its design name.
-    cmdRandom->setObjectName(QStringLiteral("cmdRandom"));
-    cmdplay->setObjectName(QStringLiteral("cmdplay"));
-    cmdEnd->setObjectName(QStringLiteral("cmdEnd"));
-    lbltell->setObjectName(QStringLiteral("lbltell"));
+    lblNo.setDesigned(MakeLabel(this, Design("lblNo"), QStringLiteral("1")), NameOf(Design("lblNo")));
+    for (int k = 0; k < bingo::ColumnCount; ++k) {
+        const ControlDesign &list = *ChooseNumLayout::Lists[k];
+        m_columns[k]->setDesigned(MakeList(this, list), NameOf(list));
+    }
 
     connect(cmdRandom, &QPushButton::clicked, this, &frmChooseNum::cmdRandom_Click);
     connect(cmdplay, &QPushButton::clicked, this, &frmChooseNum::cmdplay_Click);
@@ -126,14 +74,14 @@ void frmChooseNum::Form_Load()
     for (int i = 1; i < bingo::RowCount; ++i) {
         Label &number = lblNo.load(i);
         number.setHeight(lblNo(i - 1).Height());
-        number.setTop(lblNo(i - 1).Top() + RowStep);
+        number.setTop(lblNo(i - 1).Top() + ChooseNumLayout::RowStep);
         number.setLeft(lblNo(i - 1).Left());
         number.setWidth(lblNo(i - 1).Width());
         number.setCaption(QString::number(i + 1));
         number.show();
         for (ControlArray<DropDownList> *column : m_columns) {
             DropDownList &list = column->load(i);
-            list.setTop((*column)(i - 1).Top() + RowStep);
+            list.setTop((*column)(i - 1).Top() + ChooseNumLayout::RowStep);
             list.setLeft((*column)(i - 1).Left());
             list.setWidth((*column)(i - 1).Width());
             list.show();

@@ -2,6 +2,7 @@
 #define BINGO_WINDOWS_FRMCHOOSENUM_H
 
 #include "CardLists.h"
+#include "Columns.h"
 #include "CommandButton.h"
 #include "ControlArray.h"
 #include "DropDownList.h"
@@ -69,7 +70,7 @@ private:
     bingo::Module1 &m_state;
     bingo::RandomSource &m_random;
     Services &m_services;
-    const std::array<ControlArray<DropDownList> *, 5> m_columns;
+    const std::array<ControlArray<DropDownList> *, bingo::ColumnCount> m_columns;
     std::unique_ptr<frmPlayGame> m_playWindow;
     // Built while the player chooses, unloaded and never shown, until Play.
     std::unique_ptr<frmPlayGame> m_playWindowAhead;

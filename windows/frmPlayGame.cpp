@@ -1,9 +1,9 @@
 #include "frmPlayGame.h"
 
-#include "Fonts.h"
+#include "CardRules.h"
 #include "Module1.h"
 #include "NumberCaller.h"
-#include "CardRules.h"
+#include "PlayGameLayout.h"
 #include "Services.h"
 #include "frmChooseNum.h"
 
@@ -11,76 +11,9 @@
 
 using bingo::ColumnCount;
 using bingo::RowCount;
+using PlayGameLayout::Design;
 
 namespace {
-
-// The design, in twips from the top-left corner of the client area.
-enum : int {
-    ClientWidth = 9450,
-    ClientHeight = 6765,
-    BoardGap = 100,     // between neighbouring numbers of a board row
-    ComputerStep = 300, // from one row of the computer's card to the next
-    PlayerStep = 675,   // from one row of the player's card to the next
-};
-
-constexpr TwipRect cmdEndDesign{8400, 120, 975, 735};
-constexpr TwipRect cmdPauseDesign{8400, 960, 975, 735};
-constexpr TwipRect lblNewNumDesign{2040, 120, 1335, 240};
-constexpr TwipRect lblNumXDesign{2160, 600, 1095, 735};
-constexpr TwipRect lblCalledDesign{4560, 120, 2070, 240};
-constexpr TwipRect lblCPUnosDesign{120, 120, 1710, 195};
-constexpr TwipRect lblCpuBingoDesign{240, 480, 1695, 255};
-constexpr TwipRect lblMyCardsDesign{3360, 1920, 2295, 240};
-
-// One row of the board per column, each opened by its letter.
-constexpr int BoardRowTop[ColumnCount] = {360, 600, 840, 1080, 1320};
-constexpr int BoardLetterLeft = 3480;
-constexpr int BoardLetterWidth[ColumnCount] = {150, 90, 165, 165, 165};
-constexpr int BoardFirstLeft = 3720;
-constexpr TwipRect BoardCell{BoardFirstLeft, 0, 180, 195};
-
-constexpr int ComputerLeft[ColumnCount] = {240, 600, 960, 1320, 1680};
-constexpr TwipRect ComputerCell{0, 840, 255, 255};
-
-constexpr int PlayerLetterLeft[ColumnCount] = {3120, 3960, 4560, 5280, 6000};
-constexpr int PlayerLetterWidth[ColumnCount] = {195, 105, 195, 225, 210};
-constexpr int PlayerLetterTop = 2280;
-constexpr int PlayerLetterHeight = 300;
-constexpr int PlayerLeft[ColumnCount] = {3000, 3720, 4440, 5160, 5880};
-constexpr TwipRect PlayerCell{0, 2760, 495, 495};
-
-constexpr double LetterGapWidening = 1.2; // pixels, in "B     I     N    G    O"
-
-const QColor LightGreen(128, 255, 128);
-const QColor White(255, 255, 255);
-const QColor Yellow(255, 255, 0);
-
-LabelStyle Caption(const QFont &font, const QColor &colour, bool autoSize)
-{
-    LabelStyle style;
-    style.Font = font;
-    style.Foreground = colour;
-    style.Transparent = true;
-    style.AutoSize = autoSize;
-    return style;
-}
-
-LabelStyle CardCell(const QFont &font, bool centred)
-{
-    LabelStyle style;
-    style.Font = font;
-    style.Border = true;
-    style.Centred = centred;
-    return style;
-}
-
-// The design's names, which differ in case from column to column.
-const char *const BoardNames[ColumnCount] = {"lblBno", "lblIno", "lblNNO", "lblgno", "lblOno"};
-const char *const ComputerNames[ColumnCount] = {"lblCpuB", "lblcpuI", "lblcpun", "lblcpug", "lblcpuo"};
-const char *const PlayerNames[ColumnCount] = {"lblbigbno", "lblbigino", "lblbignno", "lblbiggno",
-                                              "lblbigono"};
-const char *const PlayerLetterNames[ColumnCount] = {"lblbigB", "lblbigi", "lblbign", "lblbigG",
-                                                    "lblbigo"};
 
 QString Letter(int column)
 {
@@ -92,7 +25,7 @@ QString Letter(int column)
 frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Services &services,
                          frmChooseNum &chooser)
     //: Title of the window in which the game is played.
-    : FixedWindow(tr("Play Bingo!"), ClientWidth, ClientHeight,
+    : FixedWindow(tr("Play Bingo!"), PlayGameLayout::ClientWidth, PlayGameLayout::ClientHeight,
                   PlayPicture),
       m_state(state), m_random(random), m_services(services), m_chooser(chooser),
       m_boardLetters{&lblB, &lblI, &lblN, &lblG, &lblO},
@@ -106,86 +39,51 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
     //: Button that ends the game at once, in capitals. "&" marks the access
     //: key; END and Pause (or Play) need two different ones. About five
     //: letters at most.
-    cmdEnd = new CommandButton(this, tr("&END"), DialogFont(12, true), cmdEndDesign);
+    cmdEnd = MakeButton(this, Design("cmdEnd"), tr("&END"));
     //: Button that stops the calls; it then reads Play. About six letters at
     //: most.
-    cmdPause = new CommandButton(this, tr("&Pause"), DialogFont(12, true), cmdPauseDesign);
+    cmdPause = MakeButton(this, Design("cmdPause"), tr("&Pause"));
     setTabOrder(cmdEnd, cmdPause);
 
-    const QFont heading = DialogFont(9.75, true);
-    lblNewNum = new Label(this, Caption(heading, LightGreen, true), lblNewNumDesign,
+    lblNewNum = MakeLabel(this, Design("lblNewNum"),
                           //: Heading over the number called last.
                           tr("New Number"));
-    LabelStyle callStyle = Caption(DisplayFont(26.25, true), White, false);
-    callStyle.Border = true;
-    lblNumX = new Label(this, callStyle, lblNumXDesign);
+    lblNumX = MakeLabel(this, Design("lblNumX"));
     //: What a screen reader says of the display of the number called last.
     lblNumX->setAccessibleDescription(tr("The latest number called"));
-    lblCalled = new Label(this, Caption(heading, LightGreen, true), lblCalledDesign,
+    lblCalled = MakeLabel(this, Design("lblCalled"),
                           //: Heading over the board on which every number
                           //: called so far is shown.
                           tr("The numbers called"));
 
     for (int k = 0; k < ColumnCount; ++k) {
-        *m_boardLetters[k] = new Label(this, Caption(DialogFont(8.25), Yellow, true),
-                                     {BoardLetterLeft, BoardRowTop[k], BoardLetterWidth[k],
-                                      BoardCell.Height},
-                                     Letter(k) + QLatin1Char(':'));
-        // Row B keeps one width for all its numbers; the others follow their text.
-        TwipRect cell = BoardCell;
-        cell.Top = BoardRowTop[k];
-        m_board[k]->setDesigned(new Label(this, Caption(FittedDialogFont(8.25), White, k != 0), cell,
-                                          QString::number(bingo::ColumnOffset(k) + 1), 1),
-                                QString::fromLatin1(BoardNames[k]));
-        (*m_boardLetters[k])->setObjectName(QStringLiteral("lbl") + Letter(k));
+        *m_boardLetters[k] = MakeLabel(this, *PlayGameLayout::BoardLetters[k], Letter(k) + QLatin1Char(':'));
+        const ControlDesign &row = *PlayGameLayout::BoardRows[k];
+        m_board[k]->setDesigned(MakeLabel(this, row, QString::number(bingo::ColumnOffset(k) + 1)),
+                                NameOf(row));
     }
 
-    const QFont small = DialogFont(8.25, true);
-    lblCPUnos = new Label(this, Caption(small, LightGreen, true), lblCPUnosDesign,
+    lblCPUnos = MakeLabel(this, Design("lblCPUnos"),
                           //: Heading over the computer's card, top left; the
                           //: next heading starts close to its right: about
                           //: twenty letters at most.
                           tr("The computers card"));
-    // The blanks stand each letter over its column of the computer's card;
-    // beside its letters the stand-in face's blanks are narrower than the
-    // design's, so each run of them is widened by the difference.
-    QFont spaced = small;
-    spaced.setWordSpacing(LetterGapWidening);
-    lblCpuBingo = new Label(this, Caption(spaced, LightGreen, false), lblCpuBingoDesign,
-                            QStringLiteral("B     I     N    G    O"));
+    // The blanks stand each letter over its column of the computer's card.
+    lblCpuBingo = MakeLabel(this, Design("lblCpuBingo"), QStringLiteral("B     I     N    G    O"));
     for (int k = 0; k < ColumnCount; ++k) {
-        TwipRect cell = ComputerCell;
-        cell.Left = ComputerLeft[k];
-        m_computer[k]->setDesigned(new Label(this, CardCell(DialogFont(8.25), false), cell),
-                                   QString::fromLatin1(ComputerNames[k]));
+        const ControlDesign &column = *PlayGameLayout::ComputerColumns[k];
+        m_computer[k]->setDesigned(MakeLabel(this, column), NameOf(column));
     }
 
-    lblMyCards = new Label(this, Caption(heading, LightGreen, true), lblMyCardsDesign,
+    lblMyCards = MakeLabel(this, Design("lblMyCards"),
                            //: Heading over the player's card.
                            tr("These are your cards!"));
     Label **playerLetters[] = {&lblbigB, &lblbigi, &lblbign, &lblbigG, &lblbigo};
     for (int k = 0; k < ColumnCount; ++k) {
-        *playerLetters[k] = new Label(this, Caption(DialogFont(12, true), LightGreen, true),
-                                      {PlayerLetterLeft[k], PlayerLetterTop, PlayerLetterWidth[k],
-                                       PlayerLetterHeight},
-                                      Letter(k));
-        TwipRect cell = PlayerCell;
-        cell.Left = PlayerLeft[k];
-        LabelStyle style = CardCell(DialogFont(18, true), true);
-        style.Pressable = true;
-        m_player[k]->setDesigned(new Label(this, style, cell), QString::fromLatin1(PlayerNames[k]));
-        (*playerLetters[k])->setObjectName(QString::fromLatin1(PlayerLetterNames[k]));
+        *playerLetters[k] = MakeLabel(this, *PlayGameLayout::PlayerLetters[k], Letter(k));
+        const ControlDesign &column = *PlayGameLayout::PlayerColumns[k];
+        m_player[k]->setDesigned(MakeLabel(this, column), NameOf(column));
     }
-
-    // Tools outside the program find each control by its design name.
-    cmdEnd->setObjectName(QStringLiteral("cmdEnd"));
-    cmdPause->setObjectName(QStringLiteral("cmdPause"));
-    lblNewNum->setObjectName(QStringLiteral("lblNewNum"));
-    lblNumX->setObjectName(QStringLiteral("lblNumX"));
-    lblCalled->setObjectName(QStringLiteral("lblCalled"));
-    lblCPUnos->setObjectName(QStringLiteral("lblCPUnos"));
-    lblCpuBingo->setObjectName(QStringLiteral("lblCpuBingo"));
-    lblMyCards->setObjectName(QStringLiteral("lblMyCards"));
 
     connect(&tmrCallNumber, &QTimer::timeout, this, &frmPlayGame::tmrCallNumber_Timer);
     connect(cmdEnd, &QPushButton::clicked, this, &frmPlayGame::cmdEnd_Click);
@@ -211,7 +109,7 @@ void frmPlayGame::Form_Load()
             ControlArray<Label> &row = boardRow(column);
             Label &number = row.load(k);
             number.setCaption(QString::number(bingo::ColumnOffset(column) + k));
-            number.setLeft(row(k - 1).Left() + row(k - 1).Width() + BoardGap);
+            number.setLeft(row(k - 1).Left() + row(k - 1).Width() + PlayGameLayout::BoardGap);
         }
     }
 
@@ -226,13 +124,13 @@ void frmPlayGame::Form_Load()
             cell.setHeight(above.Height());
             cell.setWidth(above.Width());
             cell.setLeft(above.Left());
-            cell.setTop(above.Top() + ComputerStep);
+            cell.setTop(above.Top() + PlayGameLayout::ComputerStep);
             cell.show();
         }
         for (ControlArray<Label> *column : m_player) {
             Label &cell = (*column)(r);
             const Label &above = (*column)(r - 1);
-            cell.setTop(above.Top() + PlayerStep);
+            cell.setTop(above.Top() + PlayGameLayout::PlayerStep);
             cell.setLeft(above.Left());
             cell.setWidth(above.Width());
             cell.setHeight(above.Height());

@@ -1,6 +1,7 @@
 #ifndef BINGO_WINDOWS_FRMPLAYGAME_H
 #define BINGO_WINDOWS_FRMPLAYGAME_H
 
+#include "Columns.h"
 #include "CommandButton.h"
 #include "ControlArray.h"
 #include "FixedWindow.h"
@@ -108,10 +109,10 @@ private:
     bingo::RandomSource &m_random;
     Services &m_services;
     frmChooseNum &m_chooser;
-    const std::array<Label **, 5> m_boardLetters;
-    const std::array<ControlArray<Label> *, 5> m_board;
-    const std::array<ControlArray<Label> *, 5> m_computer;
-    const std::array<ControlArray<Label> *, 5> m_player;
+    const std::array<Label **, bingo::ColumnCount> m_boardLetters;
+    const std::array<ControlArray<Label> *, bingo::ColumnCount> m_board;
+    const std::array<ControlArray<Label> *, bingo::ColumnCount> m_computer;
+    const std::array<ControlArray<Label> *, bingo::ColumnCount> m_player;
     // Kept beside the cells: a mark is set exactly when its label is hidden.
     bingo::Marks m_playerMarks{};
     bingo::Marks m_computerMarks{};

@@ -1,7 +1,9 @@
 #ifndef BINGO_TESTS_FIXTURE_H
 #define BINGO_TESTS_FIXTURE_H
 
+#include "ChooseNumLayout.h"
 #include "Module1.h"
+#include "PlayGameLayout.h"
 #include "ScriptedRandom.h"
 #include "ScriptedServices.h"
 #include "Twips.h"
@@ -68,10 +70,11 @@ struct Game {
     }
 };
 
-// The pixel rectangle the design's twips give.
-inline QRect Designed(int left, int top, int width, int height)
+// The pixel rectangle of a row of a layout table, moved down by some steps
+// for an element of a control array.
+inline QRect Designed(const ControlDesign &design, int steps = 0, int step = 0)
 {
-    return PixelRect({left, top, width, height});
+    return PixelRect(Below(design.Rect, steps, step));
 }
 
 #endif

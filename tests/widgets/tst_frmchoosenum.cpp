@@ -62,7 +62,7 @@ void tst_frmChooseNum::windowHasItsFixedFrame()
 {
     frmChooseNum &w = *game->chooser;
     QCOMPARE(w.windowTitle(), QStringLiteral("Choose Numbers"));
-    QCOMPARE(w.size(), QSize(377, 313));
+    QCOMPARE(w.size(), QSize(Pixels(ChooseNumLayout::ClientWidth), Pixels(ChooseNumLayout::ClientHeight)));
     QCOMPARE(w.minimumSize(), w.maximumSize());
     const Qt::WindowFlags flags = w.windowFlags();
     QVERIFY(flags & Qt::CustomizeWindowHint);
@@ -77,24 +77,23 @@ void tst_frmChooseNum::designedControlsAreInPlace_data()
     QTest::addColumn<Expected>("expected");
     const QString dialog = QString::fromLatin1(DialogFamily);
 
-    QTest::newRow("cmdRandom") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdRandom; }, Designed(2160, 840, 1335, 495), false, "&Random", dialog, 13, true};
-    QTest::newRow("cmdplay") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdplay; }, Designed(360, 240, 1575, 855), false, "&Play", dialog, 32, true};
-    QTest::newRow("cmdEnd") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdEnd; }, Designed(3720, 240, 1575, 855), false, "&Exit", dialog, 32, true};
-    QTest::newRow("lbltell") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lbltell; }, Designed(2280, 360, 945, 255), true, "Velmorant", dialog, 11, true};
-    QTest::newRow("lblB") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblB; }, Designed(840, 1560, 450, 360), true, "B's", dialog, 16, true};
-    QTest::newRow("lblI") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblI; }, Designed(1800, 1560, 360, 360), true, "I's", dialog, 16, true};
-    QTest::newRow("lblN") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblN; }, Designed(2760, 1560, 450, 360), true, "N's", dialog, 16, true};
-    QTest::newRow("lblG") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblG; }, Designed(3720, 1560, 480, 360), true, "G's", dialog, 16, true};
-    QTest::newRow("lblO") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblO; }, Designed(4680, 1560, 465, 360), true, "O's", dialog, 16, true};
-    QTest::newRow("lblNo(0)") << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.lblNo(0); }, Designed(360, 2040, 225, 360), true, "1", dialog, 16, true};
-    const int left[] = {840, 1800, 2760, 3720, 4680};
+    QTest::newRow("cmdRandom") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdRandom; }, Designed(ChooseNumLayout::Design("cmdRandom")), false, "&Random", dialog, 13, true};
+    QTest::newRow("cmdplay") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdplay; }, Designed(ChooseNumLayout::Design("cmdplay")), false, "&Play", dialog, 32, true};
+    QTest::newRow("cmdEnd") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdEnd; }, Designed(ChooseNumLayout::Design("cmdEnd")), false, "&Exit", dialog, 32, true};
+    QTest::newRow("lbltell") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lbltell; }, Designed(ChooseNumLayout::Design("lbltell")), true, "Velmorant", dialog, 11, true};
+    QTest::newRow("lblB") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblB; }, Designed(ChooseNumLayout::Design("lblB")), true, "B's", dialog, 16, true};
+    QTest::newRow("lblI") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblI; }, Designed(ChooseNumLayout::Design("lblI")), true, "I's", dialog, 16, true};
+    QTest::newRow("lblN") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblN; }, Designed(ChooseNumLayout::Design("lblN")), true, "N's", dialog, 16, true};
+    QTest::newRow("lblG") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblG; }, Designed(ChooseNumLayout::Design("lblG")), true, "G's", dialog, 16, true};
+    QTest::newRow("lblO") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblO; }, Designed(ChooseNumLayout::Design("lblO")), true, "O's", dialog, 16, true};
+    QTest::newRow("lblNo(0)") << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.lblNo(0); }, Designed(ChooseNumLayout::Design("lblNo")), true, "1", dialog, 16, true};
     for (int k = 0; k < 5; ++k)
         for (int r = 0; r < 5; ++r)
             QTest::addRow("cbo%c(%d)", "BINGO"[k], r)
-                << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.list(k, r); }, Designed(left[k], 2040 + 500 * r, 615, 315), false, QString(), dialog, 11, false};
+                << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.list(k, r); }, Designed(*ChooseNumLayout::Lists[k], r, ChooseNumLayout::RowStep), false, QString(), dialog, 11, false};
     for (int r = 1; r < 5; ++r)
         QTest::addRow("lblNo(%d)", r)
-            << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.lblNo(r); }, Designed(360, 2040 + 500 * r, 225, 360), true, QString::number(r + 1), dialog, 16, true};
+            << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.lblNo(r); }, Designed(ChooseNumLayout::Design("lblNo"), r, ChooseNumLayout::RowStep), true, QString::number(r + 1), dialog, 16, true};
 }
 
 void tst_frmChooseNum::designedControlsAreInPlace()
@@ -146,11 +145,11 @@ void tst_frmChooseNum::loadSeedsOnceAndCopiesRowsFromTheRowAbove()
         QCOMPARE(row.frameShape(), first.frameShape());
         QCOMPARE(row.design().AutoSize, first.design().AutoSize);
         QCOMPARE(row.Left(), first.Left());
-        QCOMPARE(row.Top(), first.Top() + 500 * r);
+        QCOMPARE(row.Top(), first.Top() + ChooseNumLayout::RowStep * r);
         for (int k = 0; k < 5; ++k) {
             QCOMPARE(w.list(k, r).font(), w.list(k, 0).font());
             QCOMPARE(w.list(k, r).Left(), w.list(k, 0).Left());
-            QCOMPARE(w.list(k, r).Top(), 2040 + 500 * r);
+            QCOMPARE(w.list(k, r).Top(), ChooseNumLayout::Lists[k]->Rect.Top + ChooseNumLayout::RowStep * r);
             QCOMPARE(w.list(k, r).height(), w.list(k, 0).height());
         }
     }

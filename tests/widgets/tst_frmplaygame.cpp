@@ -22,6 +22,14 @@ bool MarksMatchLabels(frmPlayGame &play)
     return true;
 }
 
+// Where the board's ith number of every row starts: row B's fixed cells
+// and its gaps, one after another.
+int BoardLeft(int i)
+{
+    const TwipRect &first = PlayGameLayout::BoardRows[0]->Rect;
+    return first.Left + (i - 1) * (first.Width + PlayGameLayout::BoardGap);
+}
+
 int VisibleBoardLabels(frmPlayGame &play)
 {
     int visible = 0;
@@ -131,7 +139,7 @@ void tst_frmPlayGame::windowHasItsFixedFrameAndFocusOnEnd()
 {
     frmPlayGame &play = *game->start();
     QCOMPARE(play.windowTitle(), QStringLiteral("Play Bingo!"));
-    QCOMPARE(play.size(), QSize(630, 451));
+    QCOMPARE(play.size(), QSize(Pixels(PlayGameLayout::ClientWidth), Pixels(PlayGameLayout::ClientHeight)));
     QCOMPARE(play.minimumSize(), play.maximumSize());
     QVERIFY(!(play.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                                     | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
@@ -155,30 +163,30 @@ void tst_frmPlayGame::timerCallsEveryThreeSecondsPrecisely()
 void tst_frmPlayGame::boardIsPlacedByItsRule()
 {
     frmPlayGame &play = *game->start();
-    const int top[] = {360, 600, 840, 1080, 1320};
     for (int k = 0; k < 5; ++k) {
+        const TwipRect &design = PlayGameLayout::BoardRows[k]->Rect;
         ControlArray<Label> &row = play.boardRow(k);
         QCOMPARE(row.lowest(), 1);
         QCOMPARE(row.highest(), 15);
-        QCOMPARE(row(1).Left(), 3720);
+        QCOMPARE(row(1).Left(), design.Left);
         for (int i = 1; i <= 15; ++i) {
             const Label &number = row(i);
             QCOMPARE(number.text(), QString::number(ColumnOffset(k) + i));
-            QCOMPARE(number.Top(), top[k]);
-            QCOMPARE(number.y(), Pixels(top[k]));
+            QCOMPARE(number.Top(), design.Top);
+            QCOMPARE(number.y(), Pixels(design.Top));
             QVERIFY(!number.isVisibleTo(&play));
             if (i > 1)
-                QCOMPARE(number.Left(), row(i - 1).Left() + row(i - 1).Width() + 100);
+                QCOMPARE(number.Left(), row(i - 1).Left() + row(i - 1).Width() + PlayGameLayout::BoardGap);
             // The caption fits its label; only row B keeps one fixed width.
             QVERIFY(number.fontMetrics().horizontalAdvance(number.text()) <= number.width() + 1);
             if (k == 0)
-                QCOMPARE(number.Width(), 180);
+                QCOMPARE(number.Width(), design.Width);
         }
         // The last number ends left of the buttons.
-        QVERIFY(row(15).Left() + row(15).Width() < 8400);
+        QVERIFY(row(15).Left() + row(15).Width() < PlayGameLayout::Design("cmdEnd").Rect.Left);
         QVERIFY(row(15).geometry().right() < play.cmdEnd->x());
     }
-    QCOMPARE(play.lblBno(15).Left(), 3720 + 14 * 280);
+    QCOMPARE(play.lblBno(15).Left(), BoardLeft(15));
 }
 
 void tst_frmPlayGame::everyBoardRowStepsAsRowB_data()
@@ -189,7 +197,7 @@ void tst_frmPlayGame::everyBoardRowStepsAsRowB_data()
 }
 
 // Two-digit numbers as wide as row B's fixed cells keep every row on row B's
-// step, so the 15th numbers stand one above the other at 7640.
+// step, so the 15th numbers stand one above the other.
 void tst_frmPlayGame::everyBoardRowStepsAsRowB()
 {
     QFETCH(int, column);
@@ -197,12 +205,12 @@ void tst_frmPlayGame::everyBoardRowStepsAsRowB()
     ControlArray<Label> &row = play.boardRow(column);
     for (int i = 1; i <= 15; ++i) {
         const Label &number = row(i);
-        QCOMPARE(number.Left(), 3720 + 280 * (i - 1));
-        QCOMPARE(number.x(), Pixels(3720 + 280 * (i - 1)));
+        QCOMPARE(number.Left(), BoardLeft(i));
+        QCOMPARE(number.x(), Pixels(BoardLeft(i)));
         if (number.text().size() == 2)
             QCOMPARE(number.width(), 12);
     }
-    QVERIFY(std::abs(row(15).x() - Pixels(7640)) <= 1);
+    QVERIFY(std::abs(row(15).x() - Pixels(BoardLeft(15))) <= 1);
     QCOMPARE(row(15).x(), play.lblBno(15).x());
 }
 
@@ -239,14 +247,12 @@ void tst_frmPlayGame::cardsAreLaidOut_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QRect>("geometry");
 
-    const int computerLeft[] = {240, 600, 960, 1320, 1680};
-    const int playerLeft[] = {3000, 3720, 4440, 5160, 5880};
     for (int k = 0; k < 5; ++k)
         for (int r = 0; r < 5; ++r) {
             QTest::addRow("computer %c%d", "BINGO"[k], r)
-                << false << k << r << Designed(computerLeft[k], 840 + 300 * r, 255, 255);
+                << false << k << r << Designed(*PlayGameLayout::ComputerColumns[k], r, PlayGameLayout::ComputerStep);
             QTest::addRow("player %c%d", "BINGO"[k], r)
-                << true << k << r << Designed(playerLeft[k], 2760 + 675 * r, 495, 495);
+                << true << k << r << Designed(*PlayGameLayout::PlayerColumns[k], r, PlayGameLayout::PlayerStep);
         }
 }
 
@@ -275,7 +281,7 @@ void tst_frmPlayGame::labelsHaveTheirFontsAndStyles()
     QCOMPARE(QFontInfo(play.lblNumX->font()).family(), QString::fromLatin1(DisplayFamily));
     QCOMPARE(play.lblNumX->font().pixelSize(), 35);
     QVERIFY(play.lblNumX->font().bold());
-    QCOMPARE(play.lblNumX->geometry(), Designed(2160, 600, 1095, 735));
+    QCOMPARE(play.lblNumX->geometry(), Designed(PlayGameLayout::Design("lblNumX")));
     QCOMPARE(play.lblNumX->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     QCOMPARE(play.lblNumX->frameShape(), QFrame::Box);
     QVERIFY(!play.lblNumX->autoFillBackground());
@@ -293,16 +299,17 @@ void tst_frmPlayGame::labelsHaveTheirFontsAndStyles()
         QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(128, 255, 128));
         QVERIFY(!heading->autoFillBackground());
     }
-    for (Label *letter : {play.lblB, play.lblI, play.lblN, play.lblG, play.lblO}) {
-        QCOMPARE(letter->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-        QCOMPARE(letter->x(), Pixels(3480));
+    Label *letters[] = {play.lblB, play.lblI, play.lblN, play.lblG, play.lblO};
+    for (int k = 0; k < 5; ++k) {
+        QCOMPARE(letters[k]->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        QCOMPARE(letters[k]->pos(), Designed(*PlayGameLayout::BoardLetters[k]).topLeft());
     }
     QCOMPARE(play.lblIno(1).palette().color(QPalette::WindowText), QColor(255, 255, 255));
     QCOMPARE(play.cmdEnd->text(), QStringLiteral("&END"));
-    QCOMPARE(play.cmdEnd->geometry(), Designed(8400, 120, 975, 735));
-    QCOMPARE(play.cmdPause->geometry(), Designed(8400, 960, 975, 735));
+    QCOMPARE(play.cmdEnd->geometry(), Designed(PlayGameLayout::Design("cmdEnd")));
+    QCOMPARE(play.cmdPause->geometry(), Designed(PlayGameLayout::Design("cmdPause")));
     QCOMPARE(play.lblCpuBingo->text(), QStringLiteral("B     I     N    G    O"));
-    QCOMPARE(play.lblCpuBingo->geometry(), Designed(240, 480, 1695, 255));
+    QCOMPARE(play.lblCpuBingo->geometry(), Designed(PlayGameLayout::Design("lblCpuBingo")));
 }
 
 void tst_frmPlayGame::tickShowsTheCall_data()

@@ -22,6 +22,8 @@ QRect Rect(const QJsonObject &g)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ControlDesign)
+
 class tst_geometryFile : public QObject {
     Q_OBJECT
 private slots:
@@ -33,6 +35,8 @@ private slots:
     void fileHoldsEveryControlWhereTheWindowHasIt();
     void eachNameIsThatControls_data();
     void eachNameIsThatControls();
+    void everyRowOfTheLayoutIsFiledInPlace_data();
+    void everyRowOfTheLayoutIsFiledInPlace();
 
 private:
     QWidget *window(const QString &name) const
@@ -134,6 +138,34 @@ void tst_geometryFile::eachNameIsThatControls()
     const QJsonObject controls = windows[window].toObject()[QStringLiteral("controls")].toObject();
     QVERIFY2(controls.contains(name), qPrintable(name));
     QCOMPARE(Rect(controls[name].toObject()), control(*game)->geometry());
+}
+
+void tst_geometryFile::everyRowOfTheLayoutIsFiledInPlace_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<ControlDesign>("design");
+    for (const ControlDesign &row : ChooseNumLayout::Controls)
+        QTest::newRow(qPrintable(QLatin1String("choose ") + NameOf(row))) << "frmChooseNum" << row;
+    for (const ControlDesign &row : PlayGameLayout::Controls)
+        QTest::newRow(qPrintable(QLatin1String("play ") + NameOf(row))) << "frmPlayGame" << row;
+}
+
+// The lowest element of an array, or the single control, stands where its
+// row puts it; a label that sizes itself to its text keeps only its corner.
+void tst_geometryFile::everyRowOfTheLayoutIsFiledInPlace()
+{
+    QFETCH(QString, window);
+    QFETCH(ControlDesign, design);
+    const QString name = design.Lowest == ControlDesign::Single
+                             ? NameOf(design)
+                             : ControlArray<Label>::ElementName(NameOf(design), design.Lowest);
+    const QJsonObject controls = windows[window].toObject()[QStringLiteral("controls")].toObject();
+    QVERIFY2(controls.contains(name), qPrintable(name));
+    const QRect filed = Rect(controls[name].toObject());
+    const QRect designed = Designed(design);
+    QCOMPARE(filed.topLeft(), designed.topLeft());
+    if (!design.Look.AutoSize)
+        QCOMPARE(filed.size(), designed.size());
 }
 
 QTEST_MAIN(tst_geometryFile)

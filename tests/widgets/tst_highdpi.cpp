@@ -63,17 +63,17 @@ void tst_HighDpi::windowsScaleByTheFactor()
         QCOMPARE(image.width(), int(std::ceil(window->width() * Factor())));
         QCOMPARE(image.height(), int(std::ceil(window->height() * Factor())));
     }
-    QCOMPARE(game.chooser->size(), QSize(377, 313));
-    QCOMPARE(play.size(), QSize(630, 451));
+    QCOMPARE(game.chooser->size(), QSize(Pixels(ChooseNumLayout::ClientWidth), Pixels(ChooseNumLayout::ClientHeight)));
+    QCOMPARE(play.size(), QSize(Pixels(PlayGameLayout::ClientWidth), Pixels(PlayGameLayout::ClientHeight)));
 }
 
 void tst_HighDpi::layoutIsTheDesignsAtAnyScale()
 {
     Game game;
     frmPlayGame &play = *game.start();
-    QCOMPARE(play.lblNumX->geometry(), Designed(2160, 600, 1095, 735));
-    QCOMPARE(play.lblbigono(4).geometry(), Designed(5880, 5460, 495, 495));
-    QCOMPARE(game.chooser->list(4, 4).geometry(), Designed(4680, 4040, 615, 315));
+    QCOMPARE(play.lblNumX->geometry(), Designed(PlayGameLayout::Design("lblNumX")));
+    QCOMPARE(play.lblbigono(4).geometry(), Designed(PlayGameLayout::Design("lblbigono"), 4, PlayGameLayout::PlayerStep));
+    QCOMPARE(game.chooser->list(4, 4).geometry(), Designed(ChooseNumLayout::Design("cboO"), 4, ChooseNumLayout::RowStep));
 
     QList<QWidget *> cells{play.cmdEnd, play.cmdPause, play.lblNumX};
     for (int k = 0; k < 5; ++k) {
