@@ -216,13 +216,11 @@ QImage roundTrip(const QImage &image, const char *format, int quality)
 // One picture as C++: its size and its 32-bit pixels (0xffRRGGBB in this
 // machine's byte order, row after row, as QImage::Format_RGB32 lays them out)
 // in a string literal, which a compiler reads far faster than a list of
-// numbers. Each starts on a boundary of 64 KiB, the most the kernel maps
-// around a page it reads in, so drawing one picture keeps the other's pages
-// out of the game's memory.
-QByteArray source(const QByteArray &name, const QImage &image)
+// numbers, declared with `placement` (see main).
+QByteArray source(const QByteArray &name, const QImage &image, const QByteArray &placement)
 {
     static const char hex[] = "0123456789abcdef";
-    QByteArray out = "namespace {\nalignas(65536) const char " + name + "Pixels[] =";
+    QByteArray out = "namespace {\n" + placement + " const char " + name + "Pixels[] =";
     for (int y = 0; y < image.height(); ++y) {
         const auto *bytes = reinterpret_cast<const unsigned char *>(image.constScanLine(y));
         const qsizetype length = qsizetype(image.width()) * 4;
@@ -271,8 +269,18 @@ int main(int argc, char *argv[])
     }
     const QString path = out.filePath(QStringLiteral("Pictures.cpp"));
     QFile file(path);
+    // Drawing one window must leave the other's picture out of the game's
+    // memory. The kernel maps, at the first touch of a page of the program,
+    // the whole block of the program file the page cache holds it in (up to
+    // 2 MiB, on a boundary of its size), or at least the 64 KiB around it. So
+    // the play window's picture starts on a 64 KiB boundary in the read-only
+    // data, and the chooser's, drawn at start-up, lies in a section of its own
+    // on a 2 MiB boundary after it: no such block holds both. The linker
+    // gives that section a segment of its own and leaves the gap before it
+    // out of the program's memory and out of the disk (a hole in the file).
     const QByteArray text = "// Drawn by generate_pictures at build time.\n#include \"Pictures.h\"\n\n"
-        + source("Choose", choose) + source("Play", play);
+        + source("Choose", choose, "__attribute__((section(\"bingo_choose_pixels\"), aligned(2097152)))")
+        + source("Play", play, "alignas(65536)");
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush()) {
         std::fprintf(stderr, "generate_pictures: cannot write %s\n", qPrintable(path));
         return 1;
