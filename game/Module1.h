@@ -21,7 +21,6 @@ struct Module1 {
     Card ComputerCard{};
     CalledFlags Called{};
     bool CardInvalid = false;
-    bool PlayWindowLoaded = false; // once true, stays true for the life of the process
 };
 
 } // namespace bingo

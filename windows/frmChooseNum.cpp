@@ -150,13 +150,12 @@ void frmChooseNum::cmdplay_Click()
     bingo::MakeComputerCard(m_state, m_random);
     if (m_state.CardInvalid)
         return;
-    if (m_state.PlayWindowLoaded)
+    // The window that an earlier Play made is loaded: it is reset.
+    if (m_playWindow)
         m_playWindow->NewGame();
     hide();
     if (!m_playWindow)
-        m_playWindow = m_playWindowAhead
-                           ? std::move(m_playWindowAhead)
-                           : std::make_unique<frmPlayGame>(m_state, m_random, m_services, *this);
+        m_playWindow = m_playWindowAhead ? std::move(m_playWindowAhead) : MakePlayWindow();
     m_playWindow->show();
 }
 
@@ -176,7 +175,7 @@ void frmChooseNum::BuildPlayWindowAhead()
     // Not once Play has made it, nor while the game is ending.
     if (m_playWindow || m_playWindowAhead || !isVisible())
         return;
-    m_playWindowAhead = std::make_unique<frmPlayGame>(m_state, m_random, m_services, *this);
+    m_playWindowAhead = MakePlayWindow();
     // Drawn once off screen, so styles, fonts and glyphs are ready for the
     // first real paint; nothing of the game has started.
     QPixmap scratch(m_playWindowAhead->size() * devicePixelRatio());
@@ -193,6 +192,14 @@ void frmChooseNum::BuildPlayWindowAhead()
         painter.setFont(label->font());
         painter.drawText(QPoint(0, scratch.height() / 2), QStringLiteral("0123456789"));
     }
+}
+
+std::unique_ptr<frmPlayGame> frmChooseNum::MakePlayWindow()
+{
+    auto play = std::make_unique<frmPlayGame>(m_state, m_random, m_services, *this);
+    // Yes to "Play again?" brings the card back for the next game.
+    connect(play.get(), &frmPlayGame::playAgainRequested, this, &QWidget::show);
+    return play;
 }
 
 void frmChooseNum::cmdEnd_Click()

@@ -35,7 +35,7 @@ public:
 
     DropDownList &list(int column, int row) const { return (*m_columns[column])(row); }
 
-    // Null until the first card is accepted.
+    // Null until the first card is accepted; from then on loaded.
     frmPlayGame *playWindow() const { return m_playWindow.get(); }
 
     void cmdRandom_Click();
@@ -64,6 +64,7 @@ protected:
 
 private:
     void Form_Load();
+    std::unique_ptr<frmPlayGame> MakePlayWindow();
     void BuildPlayWindowAhead();
     void TellPicked(const DropDownList &list);
 

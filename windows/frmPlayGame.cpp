@@ -5,7 +5,6 @@
 #include "NumberCaller.h"
 #include "PlayGameLayout.h"
 #include "Services.h"
-#include "frmChooseNum.h"
 
 #include <QCloseEvent>
 
@@ -23,11 +22,11 @@ QString Letter(int column)
 } // namespace
 
 frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Services &services,
-                         frmChooseNum &chooser)
+                         const bingo::CardLists &lists)
     //: Title of the window in which the game is played.
     : FixedWindow(tr("Play Bingo!"), PlayGameLayout::ClientWidth, PlayGameLayout::ClientHeight,
                   PlayPicture),
-      m_state(state), m_random(random), m_services(services), m_chooser(chooser),
+      m_state(state), m_random(random), m_services(services), m_lists(lists),
       m_boardLetters{&lblB, &lblI, &lblN, &lblG, &lblO},
       m_board{&lblBno, &lblIno, &lblNNO, &lblgno, &lblOno},
       m_computer{&lblCpuB, &lblcpuI, &lblcpun, &lblcpug, &lblcpuo},
@@ -102,8 +101,6 @@ void frmPlayGame::setVisible(bool visible)
 
 void frmPlayGame::Form_Load()
 {
-    m_state.PlayWindowLoaded = true;
-
     for (int k = 2; k <= bingo::NumbersPerColumn; ++k) {
         for (int column = 0; column < ColumnCount; ++column) {
             ControlArray<Label> &row = boardRow(column);
@@ -145,36 +142,35 @@ void frmPlayGame::Form_Load()
         connect(&lblbigono(r), &Label::clicked, this, &frmPlayGame::lblbigono_Click);
     }
 
-    for (int r = 0; r < RowCount; ++r)
-        ShowCardCaptions(r);
-
-    for (int k = 1; k <= bingo::NumbersPerColumn; ++k)
-        for (ControlArray<Label> *row : m_board)
-            (*row)(k).hide();
-
-    ClearMarks();
-    tmrCallNumber.start();
-    cmdEnd->setFocus();
+    StartGame();
 }
 
 void frmPlayGame::NewGame()
 {
     lblNumX->setCaption(QString());
-    tmrCallNumber.start();
     cmdPause->setText(tr("&Pause"));
     m_state.Called.fill(false);
-    for (int k = 1; k <= bingo::NumbersPerColumn; ++k)
-        for (ControlArray<Label> *row : m_board)
-            (*row)(k).hide();
     for (int r = 0; r < RowCount; ++r) {
         for (ControlArray<Label> *column : m_computer)
             (*column)(r).show();
         for (ControlArray<Label> *column : m_player)
             (*column)(r).show();
-        bingo::ReadPlayerRow(m_state, m_chooser, r);
-        ShowCardCaptions(r);
+        bingo::ReadPlayerRow(m_state, m_lists, r);
     }
+    StartGame();
+}
+
+// What the first load and every later reset do alike: both cards shown with
+// their numbers, an empty board, no marks, the calls running.
+void frmPlayGame::StartGame()
+{
+    for (int k = 1; k <= bingo::NumbersPerColumn; ++k)
+        for (ControlArray<Label> *row : m_board)
+            (*row)(k).hide();
+    for (int r = 0; r < RowCount; ++r)
+        ShowCardCaptions(r);
     ClearMarks();
+    tmrCallNumber.start();
     cmdEnd->setFocus();
 }
 
@@ -313,7 +309,7 @@ void frmPlayGame::AnnounceWinner(Side side)
     }
     // The finished game stays on the hidden window until the next reset.
     hide();
-    m_chooser.show();
+    emit playAgainRequested();
 }
 
 void frmPlayGame::cmdPause_Click()

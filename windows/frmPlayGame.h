@@ -13,24 +13,26 @@
 #include <array>
 
 namespace bingo {
+class CardLists;
 struct Module1;
 class RandomSource;
 }
 class Services;
-class frmChooseNum;
 
 // The window in which a game is played: the computer's card, the latest
 // call, the board of called numbers, END and Pause, and the player's card.
 // It is created at the first accepted card, or ahead of it while the player
 // chooses, loads as it is first shown, and afterwards is only hidden, shown
-// and reset for the next game.
+// and reset for the next game. It reads the player's card from the lists it
+// is given and knows nothing of the window that holds them: when the player
+// wants another game it hides and says so.
 class frmPlayGame final : public FixedWindow {
     Q_OBJECT
 public:
     enum { CallInterval = 3000 }; // ms between two calls
 
     frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Services &services,
-                frmChooseNum &chooser);
+                const bingo::CardLists &lists);
 
     // Brings the loaded window back to a fresh game with the accepted card.
     void NewGame();
@@ -51,6 +53,7 @@ public:
 
     const bingo::Marks &playerMarks() const { return m_playerMarks; }
     const bingo::Marks &computerMarks() const { return m_computerMarks; }
+
 
     QTimer tmrCallNumber;
     CommandButton *cmdEnd;
@@ -87,6 +90,11 @@ public:
     ControlArray<Label> lblbiggno;
     ControlArray<Label> lblbigono;
 
+signals:
+    // Yes to "Play again?": the window has hidden, and the card is to be
+    // chosen anew.
+    void playAgainRequested();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void setVisible(bool visible) override;
@@ -95,6 +103,7 @@ private:
     enum class Side { Player, Computer };
 
     void Form_Load();
+    void StartGame();
     void MarkPlayerCell(int column, int row);
     static void Mark(bingo::Marks &marks, ControlArray<Label> &cells, int column, int row);
     void CheckPlayerBingo();
@@ -108,7 +117,7 @@ private:
     bingo::Module1 &m_state;
     bingo::RandomSource &m_random;
     Services &m_services;
-    frmChooseNum &m_chooser;
+    const bingo::CardLists &m_lists;
     const std::array<Label **, bingo::ColumnCount> m_boardLetters;
     const std::array<ControlArray<Label> *, bingo::ColumnCount> m_board;
     const std::array<ControlArray<Label> *, bingo::ColumnCount> m_computer;
@@ -116,7 +125,7 @@ private:
     // Kept beside the cells: a mark is set exactly when its label is hidden.
     bingo::Marks m_playerMarks{};
     bingo::Marks m_computerMarks{};
-    bool m_loaded = false;
+    bool m_loaded = false; // Form_Load has run
     // The player has a line and its box is on its way: nothing more happens.
     bool m_decided = false;
 };

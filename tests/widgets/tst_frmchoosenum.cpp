@@ -241,7 +241,7 @@ void tst_frmChooseNum::correctedCardIsAccepted()
     QVERIFY(w.playWindow());
     QVERIFY(w.playWindow()->isVisible());
     QVERIFY(!w.isVisible());
-    QVERIFY(game->state.PlayWindowLoaded);
+    QVERIFY(w.playWindow()->tmrCallNumber.isActive()); // the load starts the calls
 }
 
 void tst_frmChooseNum::randomFillsTheScriptedCardOverHandPicks()

@@ -96,6 +96,8 @@ private slots:
     void pauseStopsAndResumesTheCalls();
     void computerWinsAScriptedGame();
     void playerWinsAScriptedGameAndLeaves();
+    void playAgainIsSignalledOnlyOnYes_data();
+    void playAgainIsSignalledOnlyOnYes();
     void playerWinsWhilePausedAndPlaysAgain();
     void oneCallCompletingBothCardsLetsTheComputerWin();
     void nothingHappensBetweenTheWinningMarkAndItsBoxes();
@@ -120,7 +122,7 @@ private:
 void tst_frmPlayGame::firstGameStartsFresh()
 {
     QVERIFY(game->start());
-    QVERIFY(game->state.PlayWindowLoaded);
+    QVERIFY(game->play()->tmrCallNumber.isActive()); // the load starts the calls
     VerifyFreshGame(*game);
     for (int k = 0; k < 5; ++k)
         for (int r = 0; r < 5; ++r) {
@@ -489,6 +491,30 @@ void tst_frmPlayGame::playerWinsAScriptedGameAndLeaves()
     QCOMPARE(game->services.ended, 1);
     QVERIFY(!game->chooser->isVisible());
     QVERIFY(!play.tmrCallNumber.isActive());
+}
+
+void tst_frmPlayGame::playAgainIsSignalledOnlyOnYes_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+// The play window tells whoever listens, after it has hidden, and only for
+// Yes; No ends the process without a word to the chooser.
+void tst_frmPlayGame::playAgainIsSignalledOnlyOnYes()
+{
+    QFETCH(bool, yes);
+    frmPlayGame &play = *game->start();
+    game->services.answers = {yes};
+    QList<bool> visibleWhenSignalled;
+    connect(&play, &frmPlayGame::playAgainRequested, this,
+            [&] { visibleWhenSignalled << play.isVisible(); });
+    playToComputerWin();
+    QCOMPARE(game->services.boxes.size(), 2);
+    QCOMPARE(visibleWhenSignalled, yes ? QList<bool>{false} : QList<bool>{});
+    QCOMPARE(game->services.ended, yes ? 0 : 1);
+    QCOMPARE(game->chooser->isVisible(), yes);
 }
 
 void tst_frmPlayGame::playerWinsWhilePausedAndPlaysAgain()
