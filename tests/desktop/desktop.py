@@ -26,8 +26,10 @@ prints "FAIL: ..." for a Failure or Timeout and exits 1, or "PASS" and 0.
 What else is here, for the tests and the tools that drive the game:
 - `Desktop(manager)`: Xvfb and one of MANAGERS, each with a home of its own;
   `Desktop.on(display)` joins a server someone else started (XWayland).
-  `launch(command, env)` starts a program on it; `wait_exit`, `check_gone`.
-- Windows by title (`find_window`, `wait_window`, `wait_gone`, `stays`),
+  `launch(command, env)` starts a program on it; `wait_exit`, `check_gone`;
+  `session_bus()` gives it a session bus of its own.
+- Windows by title (`find_window`, `wait_window`, `wait_gone`, `stays`,
+  `shown_windows`),
   their properties (`client_size`, `position`, `size_hints`,
   `motif_functions`, `net_wm_state`, `window_state`, `active_window`,
   `wm_class`), `wait_active` and `wait_normal`.
@@ -498,6 +500,29 @@ class Desktop:
         self._own = []
         shutil.rmtree(self.scratch, ignore_errors=True)
 
+    def session_bus(self):
+        """Starts a session bus of this desktop's own, as a login gives one
+        (dbus-daemon), and names it in DBUS_SESSION_BUS_ADDRESS for this test
+        and what it launches from here on; returns its address. What the bus
+        starts on demand (the accessibility bus) sees this desktop's
+        display. It is ended with the desktop."""
+        path = os.path.join(self.scratch, "bus")
+        address = "unix:path=" + path
+        if shutil.which("dbus-daemon") is None:
+            fail("dbus-daemon is not installed")
+        log = open(os.path.join(self.scratch, "bus.log"), "w")
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--address=" + address],
+                               stdout=log, stderr=log)
+        self.own(bus)
+
+        def listening():
+            check(bus.poll() is None, "dbus-daemon ended: %s"
+                  % open(os.path.join(self.scratch, "bus.log")).read())
+            return os.path.exists(path) or Not("no socket yet")
+        until("the session bus at %s" % path, listening, 5)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        return address
+
     def own(self, process, how=signal.SIGTERM):
         """Has the desktop end a process of its own (a compositor, a bus)
         with `how` before the server."""
@@ -610,6 +635,11 @@ class Desktop:
 
     def has_window(self, title):
         return self.find_window(title) is not None
+
+    def shown_windows(self):
+        """(id, title) of every mapped window that may be a client."""
+        return [(w, t) for w in self._all_windows() if self.viewable(w)
+                for t in [self.title(w)] if t]
 
     def shown_titles(self):
         return sorted({t for w in self._all_windows() if self.viewable(w)
