@@ -146,12 +146,16 @@ class Game:
 
     def start(self, fast=False, speed=SPEED, env=None, unset=(), args=(), title=None,
               timeout=10, **popen):
-        """Starts the game, its clock sped up `speed` times when `fast`, and
-        returns "Choose Numbers" (or the window titled `title`) once shown."""
+        """Starts the game, its clock sped up `speed` times when `fast`, with
+        `env` added to its environment and the names in `unset` taken out,
+        and returns "Choose Numbers" (or the window titled `title`) once
+        shown."""
         # On this desktop whatever the caller's environment says.
         environment = {"QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": self.d.scratch}
         if fast:
             environment.update(desktop.faster(speed))
+        for name in unset:
+            environment.pop(name, None)
         environment.update(env or {})
         self.process = self.d.launch([self.program, *args], env=environment, unset=unset, **popen)
         self.chooser = self.d.wait_window(title or self.chooser_title, timeout)
@@ -309,6 +313,16 @@ class Game:
         except desktop.Timeout:
             self.d.click(box, 4, 4)
         return verdict
+
+    def play_a_game(self):
+        """A sped-up game from its start: Random, Play, the cells clicked
+        until the outcome shows. Returns the play window, the outcome's
+        title and its box."""
+        self.start(fast=True)
+        play = self.deal()
+        verdict = self.play_to_end(play)
+        desktop.say("verdict: %s" % verdict)
+        return play, verdict, self.d.wait_window(verdict)
 
     def click_ok(self, box, next_title):
         """Clicks OK on the winner's or the loser's box until the window

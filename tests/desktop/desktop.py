@@ -59,8 +59,24 @@ import zlib
 
 from Xlib import X, XK, Xatom, display as xdisplay, error as xerror, protocol
 from Xlib.ext import xtest
+from Xlib.protocol import display as protocol_display
 
 POLL = 0.01
+
+
+def _own_codes(connect):
+    """python-xlib keeps the codes of the server's extensions in tables all
+    its connections share, and a second server (XWayland beside Xvfb) with
+    other codes breaks the first's: each connection gets tables of its own."""
+    def connect_with_own_codes(self, *args, **keys):
+        self.extension_major_opcodes = {}
+        self.error_classes = xerror.xerror_class.copy()
+        self.event_classes = protocol.event.event_class.copy()
+        connect(self, *args, **keys)
+    return connect_with_own_codes
+
+
+protocol_display.Display.__init__ = _own_codes(protocol_display.Display.__init__)
 
 
 class Failure(Exception):
@@ -175,6 +191,21 @@ def memory(pid):
     except FileNotFoundError:
         pass
     return figures
+
+
+def wait_exit(process, timeout=10):
+    """Waits for a process (a subprocess.Popen) to end and returns its
+    status, a signal as 128 + its number; kills it and fails when it is
+    still running after the timeout."""
+    try:
+        until("process %d ending" % process.pid,
+              lambda: process.poll() is not None or Not("still running"), timeout)
+    except Timeout:
+        process.kill()
+        process.wait()
+        fail("process %d still running after %gs" % (process.pid, timeout))
+    status = process.returncode
+    return 128 - status if status < 0 else status
 
 
 class Rect:
@@ -322,6 +353,68 @@ class Watch:
             self.desktop.x.sync()
         except xerror.XError:
             pass
+
+
+class Weston:
+    """A private Wayland desktop: weston with XWayland, the way a Wayland
+    session offers both, inside a running Desktop (`host`). weston runs on
+    its X11 backend there: its headless backend has no seat, and XWayland 22
+    without a seat dies on the first XTest motion and sends clicks to its
+    root, so no real input would reach a client. Started, it has `runtime`
+    (its XDG_RUNTIME_DIR), `socket` (its WAYLAND_DISPLAY) and `x`, a
+    Desktop on XWayland's display for finding windows and typing there."""
+
+    def __init__(self, host):
+        self.host = host
+        self.runtime = os.path.join(host.scratch, "runtime")
+        # A name of its own, so that a socket left by anything else is never taken.
+        self.socket = "bingo-wayland-%d" % os.getpid()
+        self.x = None
+
+    def __enter__(self):
+        os.mkdir(self.runtime, 0o700)
+        log = os.path.join(self.host.scratch, "weston.log")
+        with open(os.path.join(self.host.scratch, "weston.out"), "w") as out:
+            weston = subprocess.Popen(
+                ["weston", "--no-config", "--backend=x11-backend.so", "--width=1024",
+                 "--height=768", "--xwayland", "--socket=" + self.socket, "--log=" + log],
+                env=dict(os.environ, HOME=self.host.scratch, XDG_RUNTIME_DIR=self.runtime),
+                stdout=out, stderr=out)
+        # A clean end takes XWayland's lock and socket away with it.
+        self.host.own(weston)
+
+        def named():
+            check(weston.poll() is None, "weston ended: %s" % _read(log))
+            match = re.search(r"xserver listening on display (:\d+)", _read(log))
+            return match and match.group(1)
+        display = until("weston naming its XWayland display", named, 20)
+        check(os.path.exists(os.path.join(self.runtime, self.socket)),
+              "weston listens on no socket %s" % self.socket)
+        # XWayland starts on the first X client, and is ready once weston's
+        # window manager has named itself on its root.
+        self.x = Desktop.on(display)
+        until("weston's window manager on XWayland %s" % display,
+              lambda: self.x.property(self.x.root, "_NET_SUPPORTING_WM_CHECK"), 20)
+        return self
+
+    def __exit__(self, *_):
+        if self.x is not None:
+            self.x.stop()
+
+    def session(self):
+        """The environment of a program started in this Wayland session, as
+        a desktop's launcher gives it: both displays, and no platform
+        chosen (unset QT_QPA_PLATFORM too)."""
+        return {"XDG_RUNTIME_DIR": self.runtime, "WAYLAND_DISPLAY": self.socket,
+                "DISPLAY": self.x.display_name, "XDG_SESSION_TYPE": "wayland"}
+
+
+def _read(path):
+    try:
+        with open(path, errors="replace") as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
 
 
 class Desktop:
@@ -530,19 +623,8 @@ class Desktop:
 
     # -- processes
 
-    def wait_exit(self, process, timeout=10):
-        """Waits for a launched process to end and returns its status (a
-        signal as 128 + its number); kills it and fails when it is still
-        running after the timeout."""
-        try:
-            until("process %d ending" % process.pid,
-                  lambda: process.poll() is not None or Not("still running"), timeout)
-        except Timeout:
-            process.kill()
-            process.wait()
-            fail("process %d still running after %gs" % (process.pid, timeout))
-        status = process.returncode
-        return 128 - status if status < 0 else status
+    # A launched process ends as any other does.
+    wait_exit = staticmethod(wait_exit)
 
     def check_gone(self, process, program):
         """Fails unless the process has ended and no process of this program
@@ -850,6 +932,20 @@ class Desktop:
             return now if time.monotonic() - last["since"] >= settle else Not("settling")
         return until("%s: %r still" % (what, rect), settled, timeout, 0.02)
 
+    def burst(self, window, count, seconds):
+        """Pictures of a window taken as fast as they come, up to `count` of
+        them or for `seconds`, to be looked at afterwards: what a fleeting
+        state showed."""
+        shots, end = [], time.monotonic() + seconds
+
+        def enough():
+            shot = self.grab(window)
+            if shot is not None:
+                shots.append(shot)
+            return len(shots) >= count or time.monotonic() >= end
+        until("%d pictures of window %d" % (count, window), enough, seconds + 5, 0)
+        return shots
+
     def unchanged(self, window, rect, old, seconds, what):
         """Fails if a region moves away from the picture `old` within `seconds`."""
         holds(what, lambda: self.grab(window, rect) in (None, old) or Not("it changed"), seconds)
@@ -902,6 +998,25 @@ class Desktop:
             check('<keybind key="A-F4">' in rc.read(),
                   "openbox's configuration has no Alt+F4 binding to close a window")
         self.keys(window, "alt+F4")
+
+    def wait_stretched(self, watch, size, timeout, what):
+        """Waits until the watched window has been given another size than
+        `size` (a maximise, a full screen)."""
+        until("%s: another size than %s given" % (what, size),
+              lambda: any(s != tuple(size) for s in watch.sizes()) or Not(watch.sizes()), timeout)
+
+    def wait_refused(self, watch, size, what):
+        """Waits until the watched window has been given another size than
+        `size` and then has gone back to `size` with neither the maximised
+        nor the full-screen state."""
+        self.wait_stretched(watch, size, 5, what)
+
+        def back():
+            now = self.client_size(watch.window)
+            state = [s for s in self.net_wm_state(watch.window)
+                     if "MAXIMIZED" in s or "FULLSCREEN" in s]
+            return (now == tuple(size) and not state) or Not("%s %s" % (now, state))
+        until("%s: back to its own size %s" % (what, size), back, 5)
 
     def manager_minimise(self, window):
         """Minimises an active window as a player does, with the manager's

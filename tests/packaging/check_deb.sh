@@ -7,7 +7,6 @@ set -euo pipefail
 build=$1 id=$2 version=$3
 here=$(dirname "$0")
 source "$here/installed_tree.sh"
-source "$here/../e2e/desktop.sh"
 
 check_fields() {
   local pair got description summary
@@ -96,26 +95,13 @@ check_lintian() {
     tree_fail "lintian: $(grep -E '^[EW]: |hardening-|binary-has-unneeded-section' "$report")"
 }
 
-# Started as a desktop would start it, with the system's Qt and plugins only.
-# Run in a subshell, so the desktop's clean-up and this script's do not
-# replace each other.
-play_packaged() (
-  local program=$1 entry=$2 pid window wm_class startup_class
-  desktop_start
-  env -u QT_PLUGIN_PATH -u LD_LIBRARY_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH QT_QPA_PLATFORM=xcb \
-    "$program" >"$scratch/bingo.log" 2>&1 &
-  pid=$!
-  window=$(desktop_wait_window "Choose Numbers")
-  # Window lists on X11 match a window to its desktop entry by this class.
-  wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
-  startup_class=$(desktop_entry_key "$entry" StartupWMClass)
-  [[ $wm_class == "$startup_class" ]] ||
-    tree_fail "window class '$wm_class' is not the StartupWMClass '$startup_class'"
-  desktop_click "$window" 300 44
-  desktop_wait_exit "$pid" 10
-  [[ $DESKTOP_STATUS == 0 ]] || tree_fail "bingo ended with status $DESKTOP_STATUS: $(cat "$scratch/bingo.log")"
-  ! pgrep -x -f -- "$program" >/dev/null || tree_fail "a packaged bingo is still running"
-)
+# Started as a desktop would start it, on a private desktop of its own.
+play_packaged() {
+  local program=$1 entry=$2
+  "$BINGO_DESKTOP_PYTHON" "$here/play_packaged.py" "$program" \
+    "$(desktop_entry_key "$entry" StartupWMClass)" "$scratch/bingo.log" ||
+    tree_fail "the packaged game on a desktop: $(cat "$scratch/bingo.log" 2>/dev/null)"
+}
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -1,0 +1,84 @@
+"""The real program on a private desktop picks its language from the locale
+as a desktop session hands it over (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
+and a German player plays a whole game in German: the German access keys
+deal, play and answer "Noch einmal spielen?" with Ja, and Ende leaves.
+    session_locale.py PATH-TO-BINGO [FOLDER]   (pictures of the German game to FOLDER)"""
+import os
+import sys
+
+import bingo
+import desktop
+from desktop import check, say
+
+LOCALE = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+
+# The chooser's title under each locale.
+CASES = [
+    ("Zahlen wählen", "LANG=de_DE.UTF-8"),
+    ("Zahlen wählen", "LANG=de_AT.UTF-8"),
+    ("Choix des numéros", "LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8"),
+    ("Elige tus números", "LANGUAGE=es_ES:de LANG=de_DE.UTF-8"),
+    ("Scegli i numeri", "LC_MESSAGES=it_IT.UTF-8 LANG=C.UTF-8"),
+    ("Kies je nummers", "LANG=nl_NL.UTF-8"),
+    ("Escolha os números", "LANG=pt_BR.UTF-8"),
+    ("Choose Numbers", "LANG=pt_PT.UTF-8"),
+    ("Choose Numbers", "LANG=sv_SE.UTF-8"),
+    ("Zahlen wählen", "LANGUAGE=sv_SE:de_DE LANG=sv_SE.UTF-8"),
+    ("Choose Numbers", "LANGUAGE=en_GB:de_DE LANG=de_DE.UTF-8"),
+    ("Choose Numbers", "LANG=C.UTF-8"),
+]
+
+
+def settings(words):
+    return dict(word.split("=", 1) for word in words.split())
+
+
+def test():
+    shots = sys.argv[2] if len(sys.argv) > 2 else None
+    with bingo.Game(sys.argv[1]) as game:
+        d = game.d
+
+        def shoot(window, name):
+            if shots:
+                d.save(window, os.path.join(shots, name + ".png"))
+
+        say("== the locale picks the language")
+        for title, variables in CASES:
+            chooser = game.start(env=settings(variables), unset=LOCALE, title=title)
+            say("%s: '%s'" % (variables, title))
+            game.click_control(chooser, bingo.CHOOSER, "cmdEnd")
+            game.check_ended("Exit under %s" % variables)
+
+        say("== a whole game in German")
+        game.winner, game.loser, game.question = "Gewonnen", "Verloren", "Weiter"
+        game.play_title = "Bingo spielen!"
+        chooser = game.start(fast=True, env=settings("LANG=de_DE.UTF-8"), unset=LOCALE,
+                             title="Zahlen wählen")
+        d.pointer_away()
+        # Zufällig, then Los!: the English Alt+R and Alt+P would do nothing here.
+        d.keys(chooser, "alt+z")
+        d.wait_still(chooser, game.layout.grid(), 5, "the card after Zufällig")
+        shoot(chooser, "choose-de")
+        d.keys(chooser, "alt+l")
+        play = d.wait_window(game.play_title)
+        game.wait_first_call(play, 5, "no call in the German game")
+        shoot(play, "play-de")
+        verdict = game.play_to_end(play)
+        say("verdict: %s" % verdict)
+        box = d.wait_window(verdict)
+        shoot(box, "verdict-de")
+        # OK is Qt's own, "OK" in German too.
+        question = game.click_ok(box, game.question)
+        shoot(question, "question-de")
+        # The English Alt+Y answers nothing; Alt+J is Ja.
+        d.keys(question, "alt+y")
+        d.stays(game.question, 1)
+        check(not d.has_window("Zahlen wählen"), "Alt+Y answered the German question")
+        d.keys(question, "alt+j")
+        chooser = d.wait_window("Zahlen wählen")
+        d.wait_gone(game.question, 5)
+        d.keys(chooser, "alt+e")
+        game.check_ended("Ende after a German game")
+
+
+desktop.run(test)
