@@ -290,17 +290,20 @@ class Game:
                         0.05)
         return verdict, self.d.wait_window(verdict)
 
-    def play_to_end(self, play, timeout=60):
-        """Plays on, clicking all the player's cells between calls, until the
-        box "Winner" or "Loser" opens; returns its title."""
+    def play_to_end(self, play, timeout=60, interval=0.05, each_round=None):
+        """Plays on, clicking all the player's cells between calls (and
+        calling each_round() after each round of clicks), until the box
+        "Winner" or "Loser" opens; returns its title."""
         def ended():
             check(not self.d.has_window(self.question),
                   "'%s' opened with no winner's box" % self.question)
             verdict = self.verdict()
             if not verdict:
                 self.click_cells(play)
+                if each_round:
+                    each_round()
             return verdict
-        verdict = until("a winner", ended, timeout, 0.05)
+        verdict = until("a winner", ended, timeout, interval)
         check(not self.d.has_window(self.question),
               "'%s' is open beside the winner's box" % self.question)
         # The last round of clicks can go on after the box opens, and a click

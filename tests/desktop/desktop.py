@@ -556,10 +556,11 @@ class Desktop:
 
     def launch(self, command, env=None, unset=(), **popen):
         """Starts a program on this desktop (a list of words), its
-        environment that of the test with `env` added and the names in
-        `unset` taken out; returns its subprocess.Popen. It is killed when
-        the desktop stops, should the test end before it does."""
-        environment = dict(os.environ)
+        environment that of the test with this desktop's DISPLAY, `env`
+        added and the names in `unset` taken out; returns its
+        subprocess.Popen. It is killed when the desktop stops, should the
+        test end before it does. Several desktops may run in one process."""
+        environment = dict(os.environ, DISPLAY=self.display_name)
         for name in unset:
             environment.pop(name, None)
         environment.update(env or {})

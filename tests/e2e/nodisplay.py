@@ -71,7 +71,9 @@ def test():
             result = subprocess.run([program, *arguments.split()], cwd=scratch, capture_output=True,
                                     text=True, env=environment(runtime, settings), timeout=20)
             err = result.stderr
-            check(result.returncode == 1, "%s: exit status %d, not 1: %s" % (what, result.returncode, err))
+            # A signal as the shell gives it: Qt's abort is 134.
+            status = result.returncode if result.returncode >= 0 else 128 - result.returncode
+            check(status == 1, "%s: exit status %d, not 1: %s" % (what, status, err))
             check(not result.stdout, "%s: wrote to stdout: %s" % (what, result.stdout))
             lines = err.splitlines()
             check(len(lines) == 1 and err.endswith("\n"),

@@ -148,10 +148,7 @@ def inside():
         marked = re.compile(r"notification [BINGO] [0-9]{1,2} marked\.")
         paused = []
 
-        def won():
-            if game.has_verdict():
-                return True
-            game.click_cells(play)
+        def pause_once():
             if not paused and any(marked.fullmatch(l) for l in spoken.lines()):
                 mark = spoken.mark()
                 d.keys(play, "alt+p")
@@ -160,9 +157,7 @@ def inside():
                 d.keys(play, "alt+p")
                 spoken.wait(mark, r"notification Playing\.", 10)
                 paused.append(True)
-            return Not(d.shown_titles())
-        until("a winner", won, 150, 0.1)
-        verdict = game.verdict()
+        verdict = game.play_to_end(play, 150, 0.1, pause_once)
         say("verdict: %s" % verdict)
         spoken.wait(0, r"(You got Bingo!! You WON!|Computer gets  bingo, you lose\.)", 10)
         box = d.wait_window(verdict)
