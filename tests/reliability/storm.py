@@ -52,6 +52,7 @@ class Storm:
         self.last = {}         # the last Rect of each main window, by title
         self.buttons = {}      # the buttons of each box seen, by window id
         self.no = None         # the No button of "Continue", relative to the play window
+        self.verdict_box = None  # the box of a game's outcome, relative to the play window
         self.boxes_seen = {}   # title by window id
         self.top, self.shown, self.box = {}, [], None
         self.clicks = self.keys = self.refused = self.enters = self.games = 0
@@ -98,6 +99,10 @@ class Storm:
                   "'%s' reports its button %s at %r, outside its %dx%d"
                   % (self.box, name, button, box.width, box.height))
         self.buttons[window] = buttons
+        play = self.last.get(self.titles[PLAY])
+        if self.box != "Continue" and play and not self.no:
+            # "Continue" opens where this box is, centred on the play window.
+            self.verdict_box = Rect(box.x - play.x, box.y - play.y, box.width, box.height)
         if self.box == "Continue":
             check("No" in buttons and "Yes" in buttons,
                   "'Continue' shows the buttons %s, not Yes and No" % sorted(buttons))
@@ -114,10 +119,11 @@ class Storm:
         if play:
             if self.end.contains(x - play.x, y - play.y):
                 return True
-            # Until "Continue" has been read, a generous part of the play
-            # window round its middle, where the box opens.
-            no = self.no.grown(8) if self.no else Rect(
-                play.width // 2 - 30, play.height // 2 - 80, 180, 140)
+            # Until "Continue" has been read, the whole of the box before
+            # it, or before any box a generous part of the play window
+            # round its middle, where the boxes open.
+            no = (self.no.grown(8) if self.no else self.verdict_box.grown(8) if self.verdict_box
+                  else Rect(play.width // 2 - 30, play.height // 2 - 80, 180, 140))
             if no.contains(x - play.x, y - play.y):
                 return True
         chooser = self.last.get(self.titles[CHOOSER])
