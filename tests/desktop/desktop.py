@@ -3,12 +3,13 @@ real window manager Debian ships, real input through XTest, and everything
 judged from what the X server itself holds. One connection to the server
 does all of it; nothing polls by starting a process.
 
-    import desktop
+    import bingo, desktop
     with desktop.Desktop("openbox") as d:
         game = d.launch(["./bingo"], env=desktop.faster(10))
         chooser = d.wait_window("Choose Numbers")
         d.keys(chooser, "alt+r")               # once chooser is active
-        d.click(chooser, 76, 44)               # a point of its client area
+        play = bingo.Layout().control(bingo.CHOOSER, "cmdplay")
+        d.click(chooser, play.cx, play.cy)     # a point of its client area
         picture = d.grab(chooser)              # its pixels, read from the server
         d.wait_exit(game, 10)
 
