@@ -75,7 +75,8 @@ FixedWindow::FixedWindow(const QString &caption, int clientWidthTwips, int clien
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::MSWindowsFixedSizeDialogHint),
       m_picture(reinterpret_cast<const uchar *>(picture.Pixels), picture.Width, picture.Height,
-                QImage::Format_RGB32),
+                picture.BytesPerLine,
+                picture.Format == PixelFormat::Rgb888 ? QImage::Format_RGB888 : QImage::Format_RGB32),
       // The picture's mean colour, averaged when the picture was drawn.
       m_beyondPicture(QColor::fromRgb(picture.MeanPixel))
 {

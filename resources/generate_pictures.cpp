@@ -213,31 +213,40 @@ QImage roundTrip(const QImage &image, const char *format, int quality)
     return QImage::fromData(file, format).convertToFormat(QImage::Format_RGB32);
 }
 
-// One picture as C++: its size and its 32-bit pixels (0xffRRGGBB in this
-// machine's byte order, row after row, as QImage::Format_RGB32 lays them out)
-// in a string literal, which a compiler reads far faster than a list of
-// numbers, declared with `placement` (see main).
-QByteArray source(const QByteArray &name, const QImage &image, const QByteArray &placement)
+// One picture as C++: its size, its layout and its pixels in `format`
+// (0xffRRGGBB words in this machine's byte order, or red, green and blue
+// bytes, row after row as QImage lays them out) in a string literal, which a
+// compiler reads far faster than a list of numbers, declared with
+// `placement` (see main).
+QByteArray source(const QByteArray &name, const QImage &image, QImage::Format format,
+                  const QByteArray &placement)
 {
     static const char hex[] = "0123456789abcdef";
+    const QImage pixels = image.convertToFormat(format);
+    // Each row padded to a whole number of 32-bit words, as QImage wants
+    // it, with zeros (QImage leaves its own padding undefined).
+    const qsizetype used = qsizetype(pixels.width()) * pixels.depth() / 8;
+    const qsizetype bytesPerLine = (used + 3) / 4 * 4;
     QByteArray out = "namespace {\n" + placement + " const char " + name + "Pixels[] =";
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *bytes = reinterpret_cast<const unsigned char *>(image.constScanLine(y));
-        const qsizetype length = qsizetype(image.width()) * 4;
-        for (qsizetype i = 0; i < length; ++i) {
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *bytes = reinterpret_cast<const unsigned char *>(pixels.constScanLine(y));
+        for (qsizetype i = 0; i < bytesPerLine; ++i) {
+            const unsigned char byte = i < used ? bytes[i] : 0;
             if (i % 64 == 0)
                 out += "\n    \"";
             out += "\\x";
-            out += hex[bytes[i] >> 4];
-            out += hex[bytes[i] & 15];
-            if (i % 64 == 63 || i == length - 1)
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+            if (i % 64 == 63 || i == bytesPerLine - 1)
                 out += '"';
         }
     }
     // Averaged as the game would average it, by Qt's smooth scaling.
     const QRgb mean = image.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0);
+    const QByteArray layout = format == QImage::Format_RGB888 ? "PixelFormat::Rgb888" : "PixelFormat::Rgb32";
     return out + ";\n} // namespace\n\nconst Picture " + name + "Picture{"
-        + QByteArray::number(image.width()) + ", " + QByteArray::number(image.height()) + ", "
+        + QByteArray::number(pixels.width()) + ", " + QByteArray::number(pixels.height()) + ", "
+        + layout + ", " + QByteArray::number(bytesPerLine) + ", "
         + name + "Pixels, 0x" + QByteArray::number(mean, 16) + "u};\n\n";
 }
 
@@ -278,9 +287,15 @@ int main(int argc, char *argv[])
     // on a 2 MiB boundary after it: no such block holds both. The linker
     // gives that section a segment of its own and leaves the gap before it
     // out of the program's memory and out of the disk (a hole in the file).
+    //
+    // The chooser's pixels are words, which Qt copies straight into the
+    // window at start-up, when every instruction counts. The play window's,
+    // a larger picture drawn later, are bytes: Qt widens them as it copies
+    // them (the same pixels on screen), and they take a quarter less memory.
     const QByteArray text = "// Drawn by generate_pictures at build time.\n#include \"Pictures.h\"\n\n"
-        + source("Choose", choose, "__attribute__((section(\"bingo_choose_pixels\"), aligned(2097152)))")
-        + source("Play", play, "alignas(65536)");
+        + source("Choose", choose, QImage::Format_RGB32,
+                 "__attribute__((section(\"bingo_choose_pixels\"), aligned(2097152)))")
+        + source("Play", play, QImage::Format_RGB888, "alignas(65536)");
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush()) {
         std::fprintf(stderr, "generate_pictures: cannot write %s\n", qPrintable(path));
         return 1;

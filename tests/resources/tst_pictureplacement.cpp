@@ -50,7 +50,7 @@ std::optional<Placement> PlacementOf(const void *begin, std::size_t size)
 
 std::size_t Bytes(const Picture &picture)
 {
-    return std::size_t(picture.Width) * std::size_t(picture.Height) * 4;
+    return std::size_t(picture.BytesPerLine) * std::size_t(picture.Height);
 }
 
 } // namespace
