@@ -288,12 +288,11 @@ int main(int argc, char *argv[])
     // gives that section a segment of its own and leaves the gap before it
     // out of the program's memory and out of the disk (a hole in the file).
     //
-    // The chooser's pixels are words, which Qt copies straight into the
-    // window at start-up, when every instruction counts. The play window's,
-    // a larger picture drawn later, are bytes: Qt widens them as it copies
-    // them (the same pixels on screen), and they take a quarter less memory.
+    // The pixels are bytes, not words: Qt widens them as it copies them
+    // into the window (the same pixels on screen), and they take a quarter
+    // less memory, for about half a million more instructions at start-up.
     const QByteArray text = "// Drawn by generate_pictures at build time.\n#include \"Pictures.h\"\n\n"
-        + source("Choose", choose, QImage::Format_RGB32,
+        + source("Choose", choose, QImage::Format_RGB888,
                  "__attribute__((section(\"bingo_choose_pixels\"), aligned(2097152)))")
         + source("Play", play, QImage::Format_RGB888, "alignas(65536)");
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush()) {

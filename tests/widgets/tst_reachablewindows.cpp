@@ -84,7 +84,9 @@ void tst_ReachableWindows::forcedSizeShowsNoBareGrey()
         QCOMPARE(shot.pixelColor(point), beyond);
     // Inside, the picture is as it was.
     const QImage picture(reinterpret_cast<const uchar *>(ChoosePicture.Pixels),
-                         ChoosePicture.Width, ChoosePicture.Height, QImage::Format_RGB32);
+                         ChoosePicture.Width, ChoosePicture.Height, ChoosePicture.BytesPerLine,
+                         ChoosePicture.Format == PixelFormat::Rgb888 ? QImage::Format_RGB888
+                                                                     : QImage::Format_RGB32);
     QCOMPARE(shot.pixelColor(2, 2), picture.pixelColor(2, 2));
 }
 
