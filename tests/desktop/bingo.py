@@ -17,10 +17,9 @@ display looks is read from the X server. The game itself reports nothing.
 import json
 import os
 import re
-import time
 
 import desktop
-from desktop import Not, Rect, check, fail, until
+from desktop import Not, Rect, check, until
 
 CHOOSER = "frmChooseNum"
 PLAY = "frmPlayGame"

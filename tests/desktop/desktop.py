@@ -38,8 +38,12 @@ What else is here, for the tests and the tools that drive the game:
   activating it; `click(window, x, y)`, `move(window, x, y)`,
   `click_root(x, y)`, `pointer_away()`.
 - Pixels: `grab(window, rect)` gives an `Image` (signature, brightness,
-  white pixels, PNG); `wait_change`, `wait_still`, `holds`.
-- Events: `watch(window)` collects its structure events for `Watch.wait`.
+  white pixels, PNG); `save`, `burst`, `wait_change`, `wait_still`,
+  `unchanged`; `holds` for any state that must last.
+- Events: `watch(window)` collects its structure events for `Watch.wait`;
+  `wait_stretched` and `wait_refused` for a size forced on a window.
+- `Weston(desktop)`: weston with XWayland inside a desktop, a Wayland
+  session's two displays.
 - Requests to the manager as a pager or a program sends them:
   `request_minimise`, `request_state`, `close` (the manager's Alt+F4),
   `manager_minimise` (its own stock binding).
@@ -58,7 +62,7 @@ import tempfile
 import time
 import zlib
 
-from Xlib import X, XK, Xatom, display as xdisplay, error as xerror, protocol
+from Xlib import X, XK, display as xdisplay, error as xerror, protocol
 from Xlib.ext import xtest
 from Xlib.protocol import display as protocol_display
 

@@ -7,7 +7,7 @@ import time
 
 import bingo
 import desktop
-from desktop import Not, check, fail, holds, say, until
+from desktop import Not, check, fail, holds, say
 
 FRESH = "o" * 25
 
