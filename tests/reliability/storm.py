@@ -263,11 +263,23 @@ class Storm:
     def focus_back(self, title):
         """A player who sees that the window they want is not the focused
         one clicks it, on a bare part of it, until the manager names it
-        active. Says what was active instead."""
+        active. Says what was active instead. False when the active window
+        is another of the game's, shown since the last look: look again."""
         window = self.top[title]
+        game_titles = set(self.titles.values()) | set(BOXES)
+
+        def other():
+            """Another window of the game, shown since the look (a box of a
+            game that ended meanwhile), that has taken the focus, as it should."""
+            now = self.d.active_window()
+            return (now is not None and now not in self.top.values() and self.d.viewable(now)
+                    and self.d.title(now) in game_titles)
         active = self.d.active_window()
         if active == window:
-            return
+            return True
+        if other():
+            say("'%s' is active, shown since the look for '%s'" % (self.d.title(active), title))
+            return False
         if active is None:
             say("no window active; '%s' clicked" % title)
         else:
@@ -278,12 +290,15 @@ class Storm:
         point = bare_point(self.game.layout, title, self.titles, self.buttons.get(window))
 
         def activated():
+            if other():
+                return "other"
             self.d.click(window, *point)
             try:
-                return self.d.wait_active(window, 1, "'%s' after a click" % title) or True
+                self.d.wait_active(window, 1, "'%s' after a click" % title)
+                return "it"
             except desktop.Timeout as seen:
                 return Not(seen)
-        until("'%s' active after clicking it" % title, activated, 10)
+        return until("'%s' active after clicking it" % title, activated, 10) == "it"
 
 
 def bare_point(layout, title, titles, buttons):
@@ -361,12 +376,11 @@ def after(storm, game, process):
     # Then the game answers as it says: the boxes, Random and Play, and END.
     # A game running on may end first, so each round answers what is shown.
     played = False
-    for _ in range(8):
+    for _ in range(12):
         storm.look()
-        for title in (*BOXES, play, chooser):
-            if title in storm.top:
-                storm.focus_back(title)
-                break
+        title = next((t for t in (*BOXES, play, chooser) if t in storm.top), None)
+        if title and not storm.focus_back(title):
+            continue
         box = storm.box
         if box in ("Winner", "Loser"):
             d.keys(storm.top[box], "Escape")
