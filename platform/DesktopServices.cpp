@@ -3,8 +3,12 @@
 #include "ScreenReaderNotice.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 
 namespace {
@@ -20,13 +24,67 @@ std::unique_ptr<QMessageBox> PlainBox(QWidget *owner, const QString &text, const
     return box;
 }
 
+// Fusion gives a standard OK button Qt's own tick, three PNG files named by
+// their suffix only; Qt 6.4 then asks every image-format plugin whether it
+// reads them, loading all of them (and libjpeg) for the life of the game.
+// The same files read as PNG outright give the same pixels without that.
+class OkTickStyle final : public QProxyStyle {
+public:
+    OkTickStyle()
+    {
+        for (int side : {16, 32, 128}) {
+            QImageReader reader(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-ok-%1.png")
+                    .arg(side),
+                "png");
+            reader.setAutoDetectImageFormat(false);
+            m_tick.addPixmap(QPixmap::fromImage(reader.read()));
+        }
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (icon == SP_DialogOkButton)
+            return m_tick;
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+private:
+    QIcon m_tick;
+};
+
+// Only where the style would show that very tick: Fusion, with icons on
+// dialog buttons and no icon theme of the user's that has its own.
+bool StyleShowsQtTick()
+{
+    const QStyle *style = QApplication::style();
+    return style->name() == QLatin1String("fusion")
+        && style->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons)
+        && !QIcon::hasThemeIcon(QStringLiteral("dialog-ok"));
+}
+
 } // namespace
+
+QIcon DesktopServices::OkTick()
+{
+    return OkTickStyle().standardIcon(QStyle::SP_DialogOkButton, nullptr, nullptr);
+}
 
 std::unique_ptr<QMessageBox> DesktopServices::MakeMessageBox(QWidget *owner, const QString &text,
                                                              const QString &title)
 {
     auto box = PlainBox(owner, text, title);
-    box->setStandardButtons(QMessageBox::Ok);
+    auto *buttons = box->findChild<QDialogButtonBox *>();
+    if (buttons && StyleShowsQtTick()) {
+        // Only while the button is made: the box is drawn by the style as ever.
+        OkTickStyle tick;
+        buttons->setStyle(&tick);
+        box->setStandardButtons(QMessageBox::Ok);
+        buttons->setStyle(nullptr);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+    }
     return box;
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QIcon;
 class QMessageBox;
 
 // The real message boxes and the real end of the process.
@@ -23,6 +24,9 @@ public:
                                                        const QString &title);
     static std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget *owner, const QString &text,
                                                         const QString &title);
+
+    // The tick the winner's and loser's OK button carries under Fusion.
+    static QIcon OkTick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

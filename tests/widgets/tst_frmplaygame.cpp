@@ -5,7 +5,10 @@
 #include "ModalBoxAnswer.h"
 
 #include <QFontInfo>
+#include <QIcon>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
 
 using bingo::ColumnOffset;
 
@@ -107,6 +110,8 @@ private slots:
     void endAndCloseEndTheProcess();
     void questionBoxAnswersOnlyToYesOrNo();
     void winnerBoxClosesLikeOk();
+    void okTickIsFusionsOwn_data();
+    void okTickIsFusionsOwn();
 
 private:
     // Calls each number and answers the boxes as scripted.
@@ -708,6 +713,34 @@ void tst_frmPlayGame::winnerBoxClosesLikeOk()
     QVERIFY2(close.done(), close.report());
     QCOMPARE(close.title(), QStringLiteral("Loser"));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// The tick the outcome box's OK carries is Fusion's own, at every size and
+// scale the button may ask for.
+void tst_frmPlayGame::okTickIsFusionsOwn_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("16 at 1") << 16 << 1.0;
+    QTest::newRow("16 at 1.5") << 16 << 1.5;
+    QTest::newRow("16 at 2") << 16 << 2.0;
+    QTest::newRow("24 at 1") << 24 << 1.0;
+    QTest::newRow("32 at 1") << 32 << 1.0;
+    QTest::newRow("64 at 3") << 64 << 3.0;
+}
+
+void tst_frmPlayGame::okTickIsFusionsOwn()
+{
+    QFETCH(int, side);
+    QFETCH(qreal, scale);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    QVERIFY(fusion);
+    const QIcon own = fusion->standardIcon(QStyle::SP_DialogOkButton);
+    const QIcon tick = DesktopServices::OkTick();
+    const QSize size(side, side);
+    const QImage expected = own.pixmap(size, scale).toImage();
+    QVERIFY(!expected.isNull());
+    QCOMPARE(tick.pixmap(size, scale).toImage(), expected);
 }
 
 QTEST_MAIN(tst_frmPlayGame)
