@@ -1,7 +1,7 @@
 """A whole game played by ear with the real screen reader: Orca, speaking
 through speech-dispatcher into a silent output, on a private X desktop with
 session and accessibility buses of its own. Keys and clicks are real input;
-what is judged is what Orca says ("SPEECH OUTPUT" in its debug log).
+what is judged is what Orca says: every line that reaches speech-dispatcher.
     orca.py PATH-TO-BINGO [TRANSCRIPT]
 TRANSCRIPT, when given, receives every line Orca spoke.
 
@@ -12,7 +12,6 @@ the test ends every process it started ends with it."""
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -78,7 +77,6 @@ class Speech:
 def inside():
     root = os.environ["ORCA_TEST_ROOT"]
     transcript = sys.argv[2] if len(sys.argv) > 2 else None
-    orca_log = os.path.join(root, "orca-debug")  # complete once Orca has ended
     with bingo.Game(sys.argv[1]) as game:
         d = game.d
         say("== speech-dispatcher with a silent output of its own")
@@ -104,7 +102,11 @@ def inside():
         os.environ["SPEECHD_ADDRESS"] = "unix_socket:" + sock
 
         say("== Orca, never with --replace")
-        orca = d.launch(["orca", "--debug-file=" + orca_log])
+        # As a player runs it: without a debug log. Logging everything slowed
+        # Orca so on a loaded machine that it answered the game's key events
+        # after Qt had stopped waiting for them, and now and then it let the
+        # play window's name go unsaid.
+        d.launch(["orca"])
         spoken.wait(0, r"Screen reader on\.", 30)
 
         say("== the game, its calls sped up, with the screen-reader bridge on")
@@ -172,22 +174,10 @@ def inside():
         called = [int(n) for n in board.stdout.split()]
         say("called: %s" % " ".join(str(n) for n in sorted(called)))
 
-        say("== No ends the game; Orca is ended to close its log")
+        say("== No ends the game")
         d.keys(question, "alt+n")
         game.check_ended("No")
-        # Orca acts on a signal only once an event wakes it: a key press does.
-        orca.send_signal(signal.SIGTERM)
-
-        def ended():
-            if orca.poll() is not None:
-                return True
-            d.keys(None, "shift")
-            return Not("Orca still running")
-        until("Orca ending", ended, 10, 0.1)
-        # SPEECH OUTPUT: 'Play again?'{'established': False}
-        line = re.compile(r"^[0-9:.]* - SPEECH OUTPUT: '(.*)' ?\{'established'.*$")
-        with open(orca_log, errors="replace") as f:
-            speech = [m.group(1) for m in map(line.match, f.read().splitlines()) if m]
+        speech = spoken.lines()
         if transcript:
             with open(transcript, "w") as f:
                 f.write("".join(s + "\n" for s in speech))
