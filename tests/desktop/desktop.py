@@ -36,7 +36,7 @@ What else is here, for the tests and the tools that drive the game:
   `wm_class`), `wait_active` and `wait_normal`.
 - Input: `keys(window, ...)` types once `window` is active, never
   activating it; `click(window, x, y)`, `move(window, x, y)`,
-  `click_root(x, y)`, `pointer_away()`.
+  `click_root(x, y)`, `pointer_away()`, `pointer_rest()`.
 - Pixels: `grab(window, rect)` gives an `Image` (signature, brightness,
   white pixels, PNG); `save`, `burst`, `wait_change`, `wait_still`,
   `unchanged`; `holds` for any state that must last.
@@ -552,12 +552,48 @@ class Desktop:
                 probe.destroy()
                 self.x.sync()
                 self.wait_gone("desktop-probe", 5)
+                self._wait_panel()
                 return
             except Timeout:
                 probe.destroy()
                 self.x.sync()
         with open(os.path.join(self.scratch, "manager.log")) as f:
             fail("%s does not manage windows on %s: %s" % (self.manager, self.display_name, f.read()))
+
+    # fvwm's stock start-up brings up its RightPanel, which swallows a pager,
+    # an icon manager and a clock. fvwm manages each of them on its own first,
+    # at the top left, and with its focus following the pointer one of them
+    # takes the focus there, then leaves with it when it is swallowed: on a
+    # loaded machine that came after the game's window had the focus, and
+    # nothing was active. A player's desktop has its panel up before a game.
+    PANELS = {"fvwm": ("RightPanel", {"FvwmPager", "FvwmIconMan", "FvwmScript"})}
+
+    def _wait_panel(self):
+        if self.manager not in self.PANELS:
+            return
+        title, swallowed = self.PANELS[self.manager]
+
+        def inside():
+            panel = self.find_window(title)
+            if panel is None:
+                return Not("no %s" % title)
+            found, todo = set(), [panel]
+            while todo:
+                try:
+                    children = self.window(todo.pop()).query_tree().children
+                except xerror.XError:
+                    continue
+                for child in children:
+                    todo.append(child.id)
+                    try:
+                        kind = child.get_wm_class()
+                    except xerror.XError:
+                        kind = None
+                    if kind:
+                        found.add(kind[1])
+            return found >= swallowed or Not("%s holds %s" % (title, sorted(found)))
+        until("%s's %s with %s inside" % (self.manager, title, ", ".join(sorted(swallowed))),
+              inside, 10)
 
     def launch(self, command, env=None, unset=(), **popen):
         """Starts a program on this desktop (a list of words), its
@@ -886,6 +922,15 @@ class Desktop:
     def pointer_away(self):
         """The pointer to the screen's corner, off every window and its hover."""
         xtest.fake_input(self.x, X.MotionNotify, x=0, y=0)
+        self.x.sync()
+
+    def pointer_rest(self):
+        """The pointer at rest on the root, as a player's is when a program
+        starts: low on the screen and off its edges, away from the top left
+        where managers place new windows, so that no window gets the focus
+        just by appearing under it."""
+        width, height = self.root.get_geometry().width, self.root.get_geometry().height
+        xtest.fake_input(self.x, X.MotionNotify, x=width * 3 // 4, y=height * 3 // 4)
         self.x.sync()
 
     # -- pixels

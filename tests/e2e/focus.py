@@ -18,8 +18,8 @@ def test():
     with bingo.Game(sys.argv[1], sys.argv[2]) as game:
         d = game.d
         say("== 'Choose Numbers' at start, under %s" % d.manager)
+        d.pointer_rest()
         chooser = game.start(fast=True, speed=SPEED)
-        d.pointer_away()
         d.wait_active(chooser, 5, "'Choose Numbers' at start")
         game.keys_random(chooser)
 
