@@ -40,7 +40,7 @@ def test():
         game.check_frame(play, bingo.PLAY)
         d.wait_gone(game.chooser_title, 5)
 
-        say("== calls come sped up, and only clicks mark cells")
+        say("== calls come sped up, and mark nothing by themselves")
         # 3 s on the game's clock; far sooner under libfaketime.
         start = time.monotonic()
         game.wait_first_call(play, 2.5, "libfaketime did not speed the calls up: no call")
@@ -50,6 +50,18 @@ def test():
             shown = game.wait_call(play, shown)
         states = game.player_states(play)
         check(states == FRESH, "cells marked with no click: %s" % states)
+
+        # Before any cell is marked: a sped-up game on a loaded machine can
+        # otherwise be over before Pause is pressed.
+        say("== Pause stops the calls, Play resumes them")
+        game.press_pause(play)
+        shown = d.grab(play, display)
+        # Five sped-up intervals.
+        d.unchanged(play, display, shown, 1.5, "a number was called while paused")
+        game.click_control(play, bingo.PLAY, "cmdPause")
+        shown = game.wait_call(play, shown)
+
+        say("== only clicks mark cells")
         marked = None
         for _ in range(30):
             game.click_cells(play)
@@ -62,14 +74,6 @@ def test():
             shown = game.wait_call(play, shown)
         check(marked, "clicking every cell after many calls marked none")
         say("marked by clicks: %s" % marked)
-
-        say("== Pause stops the calls, Play resumes them")
-        game.press_pause(play)
-        shown = d.grab(play, display)
-        # Five sped-up intervals.
-        d.unchanged(play, display, shown, 1.5, "a number was called while paused")
-        game.click_control(play, bingo.PLAY, "cmdPause")
-        shown = game.wait_call(play, shown)
 
         say("== the game runs to its end")
         verdict = game.play_to_end(play)
