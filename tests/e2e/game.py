@@ -7,7 +7,7 @@ import time
 
 import bingo
 import desktop
-from desktop import Not, check, fail, holds, say
+from desktop import Not, check, fail, holds, say, until
 
 FRESH = "o" * 25
 
@@ -18,7 +18,9 @@ def test():
         grid, display = layout.grid(), layout.display()
 
         say("== Play on a blank card opens nothing")
-        chooser = game.start(fast=True)
+        # Calls 600 ms apart: at 300 ms a loaded machine could see the
+        # computer win before the first round of clicks was over.
+        chooser = game.start(fast=True, speed=5)
         d.pointer_away()
         blank = d.wait_still(chooser, grid, 5, "the blank card")
         game.click_control(chooser, bingo.CHOOSER, "cmdplay")
@@ -56,7 +58,7 @@ def test():
         say("== Pause stops the calls, Play resumes them")
         game.press_pause(play)
         shown = d.grab(play, display)
-        # Five sped-up intervals.
+        # Two and a half sped-up intervals.
         d.unchanged(play, display, shown, 1.5, "a number was called while paused")
         game.click_control(play, bingo.PLAY, "cmdPause")
         shown = game.wait_call(play, shown)
@@ -66,10 +68,12 @@ def test():
         for _ in range(30):
             game.click_cells(play)
             states = game.player_states(play)
+            # An outcome box opening over the card, still unpainted, reads
+            # as marked cells: no picture taken with a box up counts.
+            if game.has_verdict():
+                break
             if "x" in states:
                 marked = states
-                break
-            if game.has_verdict():
                 break
             shown = game.wait_call(play, shown)
         check(marked, "clicking every cell after many calls marked none")
@@ -81,8 +85,22 @@ def test():
         shown = d.grab(play, display)
         d.unchanged(play, display, shown, 1, "numbers are still called after '%s'" % verdict)
         box = d.wait_window(verdict)
-        d.keys(box, "Return")
-        question = d.wait_window(game.question)
+
+        # A player whose Return comes to nothing presses it again, but only
+        # while the box is still there: Return on the question is Yes.
+        def answered():
+            question = d.find_window(game.question)
+            if question:
+                return question
+            if d.has_window(verdict):
+                d.keys(box, "Return")
+                try:
+                    return until("'%s' after Return" % game.question,
+                                 lambda: d.find_window(game.question), 2)
+                except desktop.Timeout:
+                    pass
+            return Not(d.shown_titles())
+        question = until("'%s' after Return on '%s'" % (game.question, verdict), answered, 10, 0.1)
         check(not d.has_window(verdict), "'%s' is still open after OK" % verdict)
 
         say("== Escape does not answer 'Continue'; Enter (Yes) brings back the card")
@@ -104,7 +122,7 @@ def test():
 
         say("== Play starts a fresh game")
         game.click_control(chooser, bingo.CHOOSER, "cmdplay")
-        # The next call is only 300 ms away: pictures as fast as they come,
+        # The next call is only 600 ms away: pictures as fast as they come,
         # looked at afterwards. The first one with the display drawn must
         # show it empty.
         shots = d.burst(play, 30, 2)
