@@ -65,7 +65,9 @@ def test():
 
         say("== only clicks mark cells")
         marked = None
-        for _ in range(30):
+        rounds = 0
+        start = time.monotonic()
+        for rounds in range(1, 31):
             game.click_cells(play)
             states = game.player_states(play)
             # An outcome box opening over the card, still unpainted, reads
@@ -76,7 +78,9 @@ def test():
                 marked = states
                 break
             shown = game.wait_call(play, shown)
-        check(marked, "clicking every cell after many calls marked none")
+        check(marked, "clicking every cell after many calls marked none (%d rounds in %.1f s, "
+              "outcome shown: %s, cells last read: %s)"
+              % (rounds, time.monotonic() - start, game.verdict(), states))
         say("marked by clicks: %s" % marked)
 
         say("== the game runs to its end")
