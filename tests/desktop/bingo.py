@@ -326,22 +326,39 @@ class Game:
         desktop.say("verdict: %s" % verdict)
         return play, verdict, self.d.wait_window(verdict)
 
-    def click_ok(self, box, next_title):
-        """Clicks OK on the winner's or the loser's box until the window
-        `next_title` shows; returns it. On a loaded machine a click can come
-        to nothing; a player who sees nothing happen clicks again."""
+    def answer_box(self, box, next_title, press, how):
+        """Answers the winner's or the loser's box by `press()` until the
+        window `next_title` shows; returns it. On a loaded machine an answer
+        can come to nothing; a player who sees nothing happen answers again,
+        but only while the box is still there: Return on the question that
+        follows would be Yes."""
         def shown():
-            size = self.d.client_size(box)
-            if size:
-                # OK is the box's only button, Qt's own, at its bottom
-                # right-hand corner: it is no control of the game's layout.
+            window = self.d.find_window(next_title)
+            if window:
+                return window
+            if self.d.client_size(box):
                 try:
-                    self.d.click(box, size[0] - 52, size[1] - 24)
+                    press()
                 except desktop.xerror.XError:
-                    pass  # the box went between the look and the click
+                    pass  # the box went between the look and the answer
             try:
-                return until("'%s' after OK" % next_title,
-                             lambda: self.d.find_window(next_title), 1)
+                return until("'%s' after %s" % (next_title, how),
+                             lambda: self.d.find_window(next_title), 2)
             except desktop.Timeout:
                 return Not(self.d.shown_titles())
-        return until("a window '%s' after clicking OK" % next_title, shown, 10)
+        return until("a window '%s' after %s" % (next_title, how), shown, 10)
+
+    def click_ok(self, box, next_title):
+        """Clicks OK on the outcome's box until `next_title` shows."""
+        def click():
+            size = self.d.client_size(box)
+            # OK is the box's only button, Qt's own, at its bottom right-hand
+            # corner: it is no control of the game's layout.
+            if size:
+                self.d.click(box, size[0] - 52, size[1] - 24)
+        return self.answer_box(box, next_title, click, "clicking OK")
+
+    def return_ok(self, box, next_title):
+        """Presses Return on the outcome's box until `next_title` shows."""
+        return self.answer_box(box, next_title, lambda: self.d.keys(box, "Return"),
+                               "Return")

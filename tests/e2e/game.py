@@ -7,7 +7,7 @@ import time
 
 import bingo
 import desktop
-from desktop import Not, check, fail, holds, say, until
+from desktop import Not, check, fail, holds, say
 
 FRESH = "o" * 25
 
@@ -90,21 +90,7 @@ def test():
         d.unchanged(play, display, shown, 1, "numbers are still called after '%s'" % verdict)
         box = d.wait_window(verdict)
 
-        # A player whose Return comes to nothing presses it again, but only
-        # while the box is still there: Return on the question is Yes.
-        def answered():
-            question = d.find_window(game.question)
-            if question:
-                return question
-            if d.has_window(verdict):
-                d.keys(box, "Return")
-                try:
-                    return until("'%s' after Return" % game.question,
-                                 lambda: d.find_window(game.question), 2)
-                except desktop.Timeout:
-                    pass
-            return Not(d.shown_titles())
-        question = until("'%s' after Return on '%s'" % (game.question, verdict), answered, 10, 0.1)
+        question = game.return_ok(box, game.question)
         check(not d.has_window(verdict), "'%s' is still open after OK" % verdict)
 
         say("== Escape does not answer 'Continue'; Enter (Yes) brings back the card")
