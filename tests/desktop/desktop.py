@@ -67,6 +67,8 @@ from Xlib.ext import xtest
 from Xlib.protocol import display as protocol_display
 
 POLL = 0.01
+# How long a click holds its button, and rests after it, in seconds.
+CLICK_HOLD = 0.01
 
 
 def _own_codes(connect):
@@ -896,11 +898,20 @@ class Desktop:
             time.sleep(pace / 2)
 
     def click_root(self, x, y, button=1):
-        """A real click at a point of the screen."""
+        """A real click at a point of the screen, paced as a mouse gives one:
+        the button held a moment, and a moment after it is let go before
+        anything else. Sent at machine speed, a release and the next click's
+        move reach Qt together, and Qt can deliver the release where the
+        pointer went next, though the server reports it where it was
+        pressed: most clicks of a round over the card then missed their
+        cells, and on a loaded machine sometimes every one."""
         xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
         xtest.fake_input(self.x, X.ButtonPress, button)
+        self.x.sync()
+        time.sleep(CLICK_HOLD)
         xtest.fake_input(self.x, X.ButtonRelease, button)
         self.x.sync()
+        time.sleep(CLICK_HOLD)
 
     def move(self, window, x, y):
         left, top = self.position(window)
