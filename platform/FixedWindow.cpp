@@ -74,14 +74,20 @@ FixedWindow::FixedWindow(const QString &caption, int clientWidthTwips, int clien
                          const Picture &picture)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::MSWindowsFixedSizeDialogHint),
-      m_picture(reinterpret_cast<const uchar *>(picture.Pixels), picture.Width, picture.Height,
-                picture.BytesPerLine,
-                picture.Format == PixelFormat::Rgb888 ? QImage::Format_RGB888 : QImage::Format_RGB32),
+      m_picture(ImageOf(picture)),
       // The picture's mean colour, averaged when the picture was drawn.
       m_beyondPicture(QColor::fromRgb(picture.MeanPixel))
 {
     setWindowTitle(caption);
     setFixedSize(Pixels(clientWidthTwips), Pixels(clientHeightTwips));
+}
+
+QImage FixedWindow::ImageOf(const Picture &picture)
+{
+    return QImage(reinterpret_cast<const uchar *>(picture.Pixels), picture.Width, picture.Height,
+                  picture.BytesPerLine,
+                  picture.Format == PixelFormat::Rgb888 ? QImage::Format_RGB888
+                                                        : QImage::Format_RGB32);
 }
 
 void FixedWindow::paintEvent(QPaintEvent *event)

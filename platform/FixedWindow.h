@@ -19,6 +19,9 @@ public:
     // What shows beyond the picture should a manager force a larger size.
     QColor beyondPictureColour() const;
 
+    // A picture as an image over the program's own pixels, never copied.
+    static QImage ImageOf(const Picture &picture);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;

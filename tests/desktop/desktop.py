@@ -940,8 +940,8 @@ class Desktop:
         starts: low on the screen and off its edges, away from the top left
         where managers place new windows, so that no window gets the focus
         just by appearing under it."""
-        width, height = self.root.get_geometry().width, self.root.get_geometry().height
-        xtest.fake_input(self.x, X.MotionNotify, x=width * 3 // 4, y=height * 3 // 4)
+        screen = self.root.get_geometry()
+        xtest.fake_input(self.x, X.MotionNotify, x=screen.width * 3 // 4, y=screen.height * 3 // 4)
         self.x.sync()
 
     # -- pixels

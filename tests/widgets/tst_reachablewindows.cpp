@@ -2,6 +2,7 @@
 // minimise, a maximise, a full screen, or a size forced past the fixed one;
 // and a window the game hides a while comes back as it was.
 #include "DesktopServices.h"
+#include "FixedWindow.h"
 #include "Fixture.h"
 #include "Pictures.h"
 #include "ReachableWindows.h"
@@ -83,10 +84,7 @@ void tst_ReachableWindows::forcedSizeShowsNoBareGrey()
     for (const QPoint &point : outside)
         QCOMPARE(shot.pixelColor(point), beyond);
     // Inside, the picture is as it was.
-    const QImage picture(reinterpret_cast<const uchar *>(ChoosePicture.Pixels),
-                         ChoosePicture.Width, ChoosePicture.Height, ChoosePicture.BytesPerLine,
-                         ChoosePicture.Format == PixelFormat::Rgb888 ? QImage::Format_RGB888
-                                                                     : QImage::Format_RGB32);
+    const QImage picture = FixedWindow::ImageOf(ChoosePicture);
     QCOMPARE(shot.pixelColor(2, 2), picture.pixelColor(2, 2));
 }
 
