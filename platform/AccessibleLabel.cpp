@@ -1,5 +1,6 @@
 #include "AccessibleLabel.h"
 
+#include "CardCursor.h"
 #include "Label.h"
 
 AccessibleLabel::AccessibleLabel(Label *label)
@@ -22,6 +23,23 @@ QString AccessibleLabel::text(QAccessible::Text t) const
 QAccessible::Role AccessibleLabel::role() const
 {
     return label()->design().Pressable ? QAccessible::Button : QAccessible::StaticText;
+}
+
+QAccessible::State AccessibleLabel::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (const auto *card = qobject_cast<const CardCursor *>(label()->container())) {
+        state.focusable = true;
+        state.focused = card->hasFocus() && &card->current() == label();
+    }
+    return state;
+}
+
+QAccessibleInterface *AccessibleLabel::parent() const
+{
+    if (QWidget *container = label()->container())
+        return QAccessible::queryAccessibleInterface(container);
+    return QAccessibleWidget::parent();
 }
 
 QStringList AccessibleLabel::actionNames() const

@@ -7,13 +7,17 @@ class Label;
 
 // What a screen reader is told of a label: its caption (or the name the
 // window gave it) and, for a label the player presses, a press action that
-// does exactly what a click does, without the label taking the focus.
+// does exactly what a click does, without the label taking the focus. A
+// cell of the player's card is found in the card, focused while the card's
+// cursor is on it.
 class AccessibleLabel final : public QAccessibleWidget {
 public:
     explicit AccessibleLabel(Label *label);
 
     QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    QAccessibleInterface *parent() const override;
     QStringList actionNames() const override;
     void doAction(const QString &action) override;
     QStringList keyBindingsForAction(const QString &action) const override;

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -22,6 +23,30 @@ std::unique_ptr<QMessageBox> PlainBox(QWidget *owner, const QString &text, const
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     return box;
+}
+
+// The key that daubed the winning cell may still be held as the boxes open,
+// and Qt's boxes press their default button at every Return, repeats and
+// all: a held key would answer both boxes unread. Only a fresh press counts.
+class HeldKeys final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+               && static_cast<QKeyEvent *>(event)->isAutoRepeat();
+    }
+};
+
+void IgnoreHeldKeys(QMessageBox &box)
+{
+    auto *filter = new HeldKeys(&box);
+    box.installEventFilter(filter);
+    const auto children = box.findChildren<QWidget *>();
+    for (QWidget *child : children)
+        child->installEventFilter(filter);
 }
 
 // Fusion gives a standard OK button Qt's own tick, three PNG files named by
@@ -85,6 +110,7 @@ std::unique_ptr<QMessageBox> DesktopServices::MakeMessageBox(QWidget *owner, con
     } else {
         box->setStandardButtons(QMessageBox::Ok);
     }
+    IgnoreHeldKeys(*box);
     return box;
 }
 
@@ -106,6 +132,7 @@ std::unique_ptr<QMessageBox> DesktopServices::MakeQuestionBox(QWidget *owner, co
     no->setObjectName(QStringLiteral("no"));
     yes->setObjectName(QStringLiteral("yes"));
     box->setDefaultButton(yes);
+    IgnoreHeldKeys(*box);
     return box;
 }
 

@@ -1,6 +1,7 @@
 #include "Label.h"
 
 #include "AccessibleLabel.h"
+#include "AccessibleWindow.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -19,7 +20,9 @@ Label::Label(QWidget *parent, const LabelStyle &style, const TwipRect &design,
              const QString &caption, int index)
     : Placed<QLabel>(parent), m_style(style), m_index(index)
 {
-    static const bool accessible = (QAccessible::installFactory(&AccessibleLabel::Factory), true);
+    // A window lists a label its container holds as the container's only.
+    static const bool accessible = (QAccessible::installFactory(&AccessibleLabel::Factory),
+                                    QAccessible::installFactory(&AccessibleWindow::Factory), true);
     Q_UNUSED(accessible);
     setFont(style.Font);
     QPalette colours = palette();
@@ -47,6 +50,7 @@ Label::Label(QWidget *parent, const LabelStyle &style, const TwipRect &design,
 Label *Label::copy(int index) const
 {
     auto *element = new Label(parentWidget(), m_style, m_twips, QString(), index);
+    element->m_container = m_container;
     // The copy has this one's font, so this one's measure holds for it too.
     element->m_measured = m_measured;
     element->m_measuredSize = m_measuredSize;

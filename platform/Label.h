@@ -41,6 +41,11 @@ public:
     // What a click does; a hidden label takes no clicks.
     void press();
 
+    // The whole a screen reader finds this label in (the player's card), or
+    // none: then the label's window. Copies share it.
+    void setContainer(QWidget *container) { m_container = container; }
+    QWidget *container() const { return m_container; }
+
 signals:
     void clicked(int index);
 
@@ -53,6 +58,7 @@ protected:
 private:
     LabelStyle m_style;
     int m_index;
+    QWidget *m_container = nullptr;
     bool m_pressed = false;
     // The caption last measured for AutoSize and its size in this font:
     // laying out text is the dearest part of placing a label, and a label is

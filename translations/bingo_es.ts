@@ -184,5 +184,30 @@
         <extracomment>Spoken when Play starts the calls again.</extracomment>
         <translation>Seguimos</translation>
     </message>
+    <message>
+        <source>Your card</source>
+        <extracomment>What a screen reader calls the player&apos;s card, read as a table of five columns and five rows.</extracomment>
+        <translation>Su cartón</translation>
+    </message>
+    <message>
+        <source>Arrow keys move from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column; Space or Enter daubs the cell&apos;s number once it is called.</source>
+        <extracomment>What a screen reader says of the player&apos;s card as it takes the keyboard focus: the keys it takes. Name the keys as the keyboard labels them in the language.</extracomment>
+        <translation>Las flechas pasan de casilla en casilla, Inicio y Fin a los extremos de la fila, Re Pág y Av Pág a los extremos de la columna; Espacio o Intro marca el número de la casilla en cuanto se ha cantado.</translation>
+    </message>
+    <message>
+        <source>daubed</source>
+        <extracomment>What a screen reader says of a cell of the player&apos;s card that is daubed (it is no longer shown).</extracomment>
+        <translation>marcado</translation>
+    </message>
+    <message>
+        <source>called</source>
+        <extracomment>What a screen reader says of a cell of the player&apos;s card whose number is called and not daubed yet.</extracomment>
+        <translation>cantado</translation>
+    </message>
+    <message>
+        <source>not called</source>
+        <extracomment>What a screen reader says of a cell of the player&apos;s card whose number is not called yet.</extracomment>
+        <translation>sin cantar</translation>
+    </message>
 </context>
 </TS>

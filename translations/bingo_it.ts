@@ -184,5 +184,30 @@
         <extracomment>Spoken when Play starts the calls again.</extracomment>
         <translation>Si riprende</translation>
     </message>
+    <message>
+        <source>Your card</source>
+        <extracomment>What a screen reader calls the player&apos;s card, read as a table of five columns and five rows.</extracomment>
+        <translation>La tua cartella</translation>
+    </message>
+    <message>
+        <source>Arrow keys move from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column; Space or Enter daubs the cell&apos;s number once it is called.</source>
+        <extracomment>What a screen reader says of the player&apos;s card as it takes the keyboard focus: the keys it takes. Name the keys as the keyboard labels them in the language.</extracomment>
+        <translation>Le frecce passano da una casella all&apos;altra, Home e Fine agli estremi della riga, Pag su e Pag giù agli estremi della colonna; Spazio o Invio segna il numero della casella appena è stato estratto.</translation>
+    </message>
+    <message>
+        <source>daubed</source>
+        <extracomment>What a screen reader says of a cell of the player&apos;s card that is daubed (it is no longer shown).</extracomment>
+        <translation>segnato</translation>
+    </message>
+    <message>
+        <source>called</source>
+        <extracomment>What a screen reader says of a cell of the player&apos;s card whose number is called and not daubed yet.</extracomment>
+        <translation>estratto</translation>
+    </message>
+    <message>
+        <source>not called</source>
+        <extracomment>What a screen reader says of a cell of the player&apos;s card whose number is not called yet.</extracomment>
+        <translation>non ancora estratto</translation>
+    </message>
 </context>
 </TS>

@@ -82,6 +82,10 @@ inline constexpr std::array Controls{
     ControlDesign{"lblbigono", {5880, 2760, 495, 495}, PlayerCellFont, PlayerCell, 0},
 };
 
+// The frame round the cell under the keyboard's cursor, in the gap between
+// the player's cells.
+inline constexpr QRgb CardCursorColour = DesignColour::Yellow;
+
 // Looked up while compiling: a name missing from the table fails the build.
 consteval const ControlDesign &Design(std::string_view name)
 {

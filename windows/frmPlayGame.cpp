@@ -84,6 +84,17 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
         m_player[k]->setDesigned(MakeLabel(this, column), NameOf(column));
     }
 
+    // The card's rectangle as its first and last cells give it.
+    const QRect card = PixelRect(PlayGameLayout::PlayerColumns[0]->Rect)
+                           .united(PixelRect(Below(PlayGameLayout::PlayerColumns[ColumnCount - 1]->Rect,
+                                                   RowCount - 1, PlayGameLayout::PlayerStep)));
+    cardCursor = new CardCursor(this, m_player, card, QColor(PlayGameLayout::CardCursorColour));
+    //: What a screen reader calls the player's card, read as a table of
+    //: five columns and five rows.
+    cardCursor->setAccessibleName(tr("Your card"));
+    cardCursor->setAccessibleDescription(CardKeys());
+    setTabOrder(cmdPause, cardCursor);
+
     connect(&tmrCallNumber, &QTimer::timeout, this, &frmPlayGame::tmrCallNumber_Timer);
     connect(cmdEnd, &QPushButton::clicked, this, &frmPlayGame::cmdEnd_Click);
     connect(cmdPause, &QPushButton::clicked, this, &frmPlayGame::cmdPause_Click);
@@ -170,6 +181,10 @@ void frmPlayGame::StartGame()
     for (int r = 0; r < RowCount; ++r)
         ShowCardCaptions(r);
     ClearMarks();
+    for (int k = 0; k < ColumnCount; ++k)
+        for (int r = 0; r < RowCount; ++r)
+            DescribePlayerCell(k, r);
+    cardCursor->reset();
     tmrCallNumber.start();
     cmdEnd->setFocus();
 }
@@ -234,6 +249,9 @@ void frmPlayGame::tmrCallNumber_Timer()
     lblNumX->setCaption(QString::fromStdString(call->CallText));
     boardRow(call->Column)(call->BoardIndex).show();
     UpdateBoardSummary(call->Column);
+    for (int r = 0; r < RowCount; ++r)
+        if (m_state.PlayerCard[call->Column][r] == call->Number)
+            DescribePlayerCell(call->Column, r);
     m_services.Announce(this, SpokenCall(call->Number));
     for (int r : call->ComputerRows) {
         Mark(m_computerMarks, computerColumn(call->Column), call->Column, r);
@@ -263,6 +281,7 @@ void frmPlayGame::MarkPlayerCell(int column, int row)
         || m_playerMarks[column][row])
         return;
     Mark(m_playerMarks, playerColumn(column), column, row);
+    DescribePlayerCell(column, row);
     //: Spoken when the player marks a cell: %1 is the call, as in "B 7".
     m_services.Announce(this, tr("%1 marked").arg(SpokenCall(n)));
     CheckPlayerBingo();
@@ -310,6 +329,37 @@ void frmPlayGame::AnnounceWinner(Side side)
     // The finished game stays on the hidden window until the next reset.
     hide();
     emit playAgainRequested();
+}
+
+// The card from the keyboard: a screen reader hears each cell the cursor
+// comes to with what a press would do there.
+QString frmPlayGame::CardKeys()
+{
+    //: What a screen reader says of the player's card as it takes the
+    //: keyboard focus: the keys it takes. Name the keys as the keyboard
+    //: labels them in the language.
+    return tr("Arrow keys move from cell to cell, Home and End to the ends of the row, "
+              "Page Up and Page Down to the ends of the column; Space or Enter daubs "
+              "the cell's number once it is called.");
+}
+
+void frmPlayGame::DescribePlayerCell(int column, int row)
+{
+    const int n = m_state.PlayerCard[column][row];
+    QString state;
+    if (m_playerMarks[column][row])
+        //: What a screen reader says of a cell of the player's card that is
+        //: daubed (it is no longer shown).
+        state = tr("daubed");
+    else if (n >= 1 && n <= bingo::HighestNumber && m_state.Called[n])
+        //: What a screen reader says of a cell of the player's card whose
+        //: number is called and not daubed yet.
+        state = tr("called");
+    else
+        //: What a screen reader says of a cell of the player's card whose
+        //: number is not called yet.
+        state = tr("not called");
+    playerColumn(column)(row).setAccessibleDescription(state);
 }
 
 void frmPlayGame::cmdPause_Click()

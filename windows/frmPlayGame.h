@@ -1,6 +1,7 @@
 #ifndef BINGO_WINDOWS_FRMPLAYGAME_H
 #define BINGO_WINDOWS_FRMPLAYGAME_H
 
+#include "CardCursor.h"
 #include "Columns.h"
 #include "CommandButton.h"
 #include "ControlArray.h"
@@ -89,6 +90,12 @@ public:
     ControlArray<Label> lblbignno;
     ControlArray<Label> lblbiggno;
     ControlArray<Label> lblbigono;
+    // The player's card from the keyboard, after END and Pause in the Tab order.
+    CardCursor *cardCursor;
+
+    // Every key the card takes, as a screen reader tells them; a key added
+    // to the card is listed here.
+    static QString CardKeys();
 
 signals:
     // Yes to "Play again?": the window has hidden, and the card is to be
@@ -113,6 +120,7 @@ private:
     static QString SpokenCall(int number);
     void ShowCardCaptions(int row);
     void ClearMarks();
+    void DescribePlayerCell(int column, int row);
 
     bingo::Module1 &m_state;
     bingo::RandomSource &m_random;

@@ -98,6 +98,14 @@ std::optional<QString> Misfit(const QWidget *control)
         .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
 }
 
+// A whole that holds controls of its own, as the player's card holds its
+// cells, lies under them.
+bool Contains(const QWidget *whole, const QWidget *part)
+{
+    const auto *label = qobject_cast<const Label *>(part);
+    return label && label->container() == whole && whole->geometry().contains(part->geometry());
+}
+
 // Every caption of a window fits, every control lies inside the window, and
 // no two overlap: a label that grew for its text took only free room.
 void VerifyLayout(const QWidget &window)
@@ -112,7 +120,8 @@ void VerifyLayout(const QWidget &window)
         QVERIFY2(window.rect().contains(control->geometry()),
                  qPrintable(Describe(control) + QStringLiteral(" leaves the window")));
         for (int j = i + 1; j < controls.size(); ++j)
-            QVERIFY2(!control->geometry().intersects(controls[j]->geometry()),
+            QVERIFY2(Contains(control, controls[j]) || Contains(controls[j], control)
+                         || !control->geometry().intersects(controls[j]->geometry()),
                      qPrintable(Describe(control) + QStringLiteral(" overlaps ")
                                 + Describe(controls[j])));
     }

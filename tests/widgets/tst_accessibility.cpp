@@ -107,7 +107,9 @@ void tst_Accessibility::cardCellsSayLetterNumberAndWhose()
             QCOMPARE(mine->text(QAccessible::Name),
                      QStringLiteral("Your %1 %2").arg(letter).arg(Game::PlayerNumber(k, r)));
             QCOMPARE(mine->role(), QAccessible::Button);
-            QVERIFY(!mine->state().focusable);
+            // Reached through the card's cursor; no cell takes the focus itself.
+            QVERIFY(mine->state().focusable);
+            QVERIFY(!mine->state().focused);
             QAccessibleInterface *theirs = Accessible(&play.computerColumn(k)(r));
             QCOMPARE(theirs->text(QAccessible::Name),
                      QStringLiteral("Computer's %1 %2").arg(letter).arg(Game::ComputerNumber(k, r)));

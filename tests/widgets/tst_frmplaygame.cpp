@@ -155,7 +155,9 @@ void tst_frmPlayGame::windowHasItsFixedFrameAndFocusOnEnd()
     QTest::keyClick(play.cmdEnd, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), play.cmdPause);
     QTest::keyClick(play.cmdPause, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), play.cmdEnd); // only the two buttons take the focus
+    QCOMPARE(QApplication::focusWidget(), play.cardCursor); // the two buttons, then the card
+    QTest::keyClick(play.cardCursor, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), play.cmdEnd);
 }
 
 void tst_frmPlayGame::timerCallsEveryThreeSecondsPrecisely()

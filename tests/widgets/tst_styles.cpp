@@ -48,6 +48,7 @@ private slots:
     void listsPickByMouseAndByKeys();
     void captionsAreWholeAndReadable_data();
     void captionsAreWholeAndReadable();
+    void cardCursorStandsOutRoundEveryCell();
 
 private:
     std::unique_ptr<Game> m_game;
@@ -205,6 +206,49 @@ void tst_Styles::captionsAreWholeAndReadable()
     }
     qInfo("%s: lowest contrast %.2f", qPrintable(StyleAsked()), lowest);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The keyboard's cursor round each cell of the player's card, against the
+// picture behind it: 3:1 or better, as a focus indicator needs.
+void tst_Styles::cardCursorStandsOutRoundEveryCell()
+{
+    frmPlayGame &play = *m_game->play();
+    play.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&play));
+    play.cmdEnd->setFocus(Qt::TabFocusReason);
+    const QImage hidden = Grab(&play);
+    QTest::keyClick(play.cmdEnd, Qt::Key_Backtab);
+    CardCursor &cursor = *play.cardCursor;
+    QCOMPARE(QApplication::focusWidget(), &cursor);
+
+    QStringList faults;
+    double lowest = INFINITY;
+    for (int r = 0; r < RowCount; ++r) {
+        for (int k = 0; k < ColumnCount; ++k) {
+            QCOMPARE(cursor.column(), k);
+            QCOMPARE(cursor.row(), r);
+            const QImage shown = Grab(&play);
+            const QRect frame = cursor.frameRect(play.playerColumn(k)(r));
+            int drawn = 0;
+            for (int y = frame.top(); y <= frame.bottom(); ++y)
+                for (int x = frame.left(); x <= frame.right(); ++x) {
+                    if (shown.pixel(x, y) == hidden.pixel(x, y))
+                        continue;
+                    ++drawn;
+                    const double contrast = Contrast(shown.pixel(x, y), hidden.pixel(x, y));
+                    lowest = std::min(lowest, contrast);
+                    if (contrast < 3.0)
+                        faults << QStringLiteral("%1%2 at %3,%4: %5")
+                                      .arg(QLatin1Char(bingo::ColumnLetters[k])).arg(r + 1)
+                                      .arg(x).arg(y).arg(contrast, 0, 'f', 2);
+                }
+            QVERIFY(drawn > 0);
+            QTest::keyClick(&cursor, k < ColumnCount - 1 ? Qt::Key_Right : Qt::Key_Home);
+        }
+        QTest::keyClick(&cursor, Qt::Key_Down);
+    }
+    qInfo("%s: card cursor's lowest contrast %.2f", qPrintable(StyleAsked()), lowest);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_Styles)
