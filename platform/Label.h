@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPointer>
 
 // The design properties a label can have. An invalid colour means the
 // system's button colours, as a label with default colours shows them; text
@@ -58,7 +59,7 @@ protected:
 private:
     LabelStyle m_style;
     int m_index;
-    QWidget *m_container = nullptr;
+    QPointer<QWidget> m_container;
     bool m_pressed = false;
     // The caption last measured for AutoSize and its size in this font:
     // laying out text is the dearest part of placing a label, and a label is

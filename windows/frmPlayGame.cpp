@@ -100,6 +100,13 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
     connect(cmdPause, &QPushButton::clicked, this, &frmPlayGame::cmdPause_Click);
 }
 
+frmPlayGame::~frmPlayGame()
+{
+    // The cursor reads the card's arrays, which go before the window's
+    // children do, focus and all.
+    delete cardCursor;
+}
+
 void frmPlayGame::setVisible(bool visible)
 {
     // A window built ahead loads only now, so its game starts as it is seen.

@@ -34,6 +34,7 @@ public:
 
     frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Services &services,
                 const bingo::CardLists &lists);
+    ~frmPlayGame() override;
 
     // Brings the loaded window back to a fresh game with the accepted card.
     void NewGame();
