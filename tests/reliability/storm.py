@@ -26,7 +26,9 @@ BOXES = ("Winner", "Loser", "Continue")
 # A click this near a window may hit its frame, whose window menu has Close.
 FRAME = 40
 LETTERS = "abcdfghijklmopqrstuvwxyz"  # no Alt+E (END, Exit), no Alt+N (No)
-PLAIN = ("Tab", "Left", "Right", "Up", "Down", "Escape")
+# Tab reaches the player's card too, whose cursor the others move; Space and
+# Enter there would daub, but from outside the focus is not known to be there.
+PLAIN = ("Tab", "Left", "Right", "Up", "Down", "Home", "End", "Prior", "Next", "Escape")
 # The whole screen, for the clicks that land anywhere.
 SCREEN = (1280, 1024)
 
