@@ -50,7 +50,7 @@ void CardCursor::keyPressEvent(QKeyEvent *event)
     }
     const int key = event->key();
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if ((keypad && key != Qt::Key_Enter) || (!keypad && key == Qt::Key_Enter)) {
+        if (keypad && key != Qt::Key_Enter) {
             event->ignore();
             return;
         }

@@ -5,12 +5,14 @@
 #include "DesktopServices.h"
 #include "Fixture.h"
 #include "Ink.h"
+#include "Translations.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using bingo::ColumnCount;
 using bingo::RowCount;
@@ -241,23 +243,32 @@ void tst_CardCursor::keysOnTheCard()
 void tst_CardCursor::accessKeysWorkFromTheCard_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<Qt::Key>("pauseKey");
-    QTest::addColumn<Qt::Key>("endKey");
-    QTest::newRow("English") << QString() << Qt::Key_P << Qt::Key_E;
+    for (const char *language : {"en", "de", "fr", "es", "it", "nl", "pt_BR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
 }
 
-// Alt+P pauses and plays, Alt+E ends, with the card focused.
+// Pause, Play and END answer their access keys, in each language's letters,
+// with the card focused.
 void tst_CardCursor::accessKeysWorkFromTheCard()
 {
-    QFETCH(Qt::Key, pauseKey);
-    QFETCH(Qt::Key, endKey);
+    QFETCH(QString, language);
+    const auto english = qScopeGuard([] { TranslateInto(QLocale(QLocale::English)); });
+    QCOMPARE(TranslateInto(QLocale(language)), language == QLatin1String("en") ? QString() : language);
+    game = std::make_unique<Game>(); // its texts in the language
     frmPlayGame &play = cardFocused();
-    QTest::keyClick(play.cardCursor, pauseKey, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), play.cardCursor);
+    const QKeySequence pause = QKeySequence::mnemonic(play.cmdPause->text());
+    QVERIFY(!pause.isEmpty());
+    QTest::keySequence(play.cardCursor, pause);
     QTRY_VERIFY(!play.tmrCallNumber.isActive()); // an access key clicks a moment later
-    QCOMPARE(game->services.announced.last().text, QStringLiteral("Paused"));
-    QTest::keyClick(QApplication::focusWidget(), pauseKey, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), play.cardCursor);
+    const QKeySequence resume = QKeySequence::mnemonic(play.cmdPause->text()); // Play's own
+    QVERIFY(!resume.isEmpty());
+    QTest::keySequence(play.cardCursor, resume);
     QTRY_VERIFY(play.tmrCallNumber.isActive());
-    QTest::keyClick(QApplication::focusWidget(), endKey, Qt::AltModifier);
+    const QKeySequence end = QKeySequence::mnemonic(play.cmdEnd->text());
+    QVERIFY(!end.isEmpty());
+    QTest::keySequence(play.cardCursor, end);
     QTRY_COMPARE(game->services.ended, 1);
 }
 
