@@ -88,7 +88,7 @@ class Card:
             self.pump()
             if name in self.focused[since:]:
                 return True
-            if game.has_verdict():
+            if ended(game):
                 return "ended"
             return Not("focused since: %s" % self.focused[since:])
         return until("the reader told of '%s'" % name, told, 5, 0.01) is True
@@ -141,6 +141,24 @@ def check_frame(game, play, cells, column, row):
     until("the frame round cell %s%d" % ("BINGO"[column], row + 1), drawn, 5)
 
 
+def ended(game):
+    """The game's end shown: its outcome's box, or the question after it
+    (a key meant for the card can answer the loser's box as it opens)."""
+    return game.verdict() or (game.d.has_window(game.question) and game.question)
+
+
+def typed(game, play, *keys):
+    """Types into the play window, once active; False when the game ended
+    before, its box taking the focus."""
+    try:
+        game.d.keys(play, *keys)
+        return True
+    except desktop.Timeout:
+        if ended(game):
+            return False
+        raise
+
+
 def play_one(game, play, card, cells, number):
     """Daubs each called number of the card as it comes, until the game's
     outcome shows; returns its title."""
@@ -149,7 +167,7 @@ def play_one(game, play, card, cells, number):
     paused_once = number > 1
     deadline = time.monotonic() + 120
     while time.monotonic() < deadline:
-        verdict = game.verdict()
+        verdict = ended(game)
         if verdict:
             say("game %d: %s after %d daubs by key, %.1f keys a daub"
                 % (number, verdict, daubs, keys / daubs if daubs else 0))
@@ -169,24 +187,29 @@ def play_one(game, play, card, cells, number):
         # first daub is made paused, and its frame judged with no call on the way.
         pausing = not paused_once
         if pausing:
-            game.press_pause(play, "Alt+P on Pause from the card")
+            try:
+                game.press_pause(play, "Alt+P on Pause from the card")
+            except desktop.Timeout:
+                if ended(game):
+                    continue
+                raise
             paused_once = True
         since = len(card.focused)
         moves = keys_to(card, column, row)
-        d.keys(play, *moves)
+        if not typed(game, play, *moves):
+            continue
         if moves and not card.wait_focus(name, since, game):
             continue
         card.column, card.row = column, row
         if pausing:
             check_frame(game, play, cells, column, row)
-        if game.has_verdict():
+        if not typed(game, play, DAUB_KEYS[daubs % len(DAUB_KEYS)]):
             continue
-        d.keys(play, DAUB_KEYS[daubs % len(DAUB_KEYS)])
         daubs += 1
         keys += len(moves) + 1
 
         def daubed():
-            if game.has_verdict():
+            if ended(game):
                 return True
             try:
                 return card.cells()[target][1] == "daubed" or Not(card.cells()[target])
@@ -232,6 +255,12 @@ def test():
             if number == 1:
                 check_frame(game, play, cells, 0, 0)
             verdict = play_one(game, play, card, cells, number)
+            if verdict == game.question:
+                question = d.wait_window(game.question)
+                d.keys(question, "Return")
+                chooser = d.wait_window(game.chooser_title)
+                play = game.keys_play(chooser, "'Play Bingo!' after Yes and Alt+P")
+                continue
             box = d.wait_window(verdict)
             if verdict == game.winner:
                 # The key that daubed the winning number answered nothing.
