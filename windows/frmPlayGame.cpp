@@ -338,8 +338,8 @@ void frmPlayGame::AnnounceWinner(Side side)
     emit playAgainRequested();
 }
 
-// The card from the keyboard: a screen reader hears each cell the cursor
-// comes to with what a press would do there.
+// What the card tells a screen reader: the keys it takes, and of each cell
+// the cursor comes to whether a press would daub it.
 QString frmPlayGame::CardKeys()
 {
     //: What a screen reader says of the player's card as it takes the
@@ -366,7 +366,10 @@ void frmPlayGame::DescribePlayerCell(int column, int row)
         //: What a screen reader says of a cell of the player's card whose
         //: number is not called yet.
         state = tr("not called");
-    playerColumn(column)(row).setAccessibleDescription(state);
+    // Each change is news to a reader on the cell: only a change is sent.
+    Label &cell = playerColumn(column)(row);
+    if (cell.accessibleDescription() != state)
+        cell.setAccessibleDescription(state);
 }
 
 void frmPlayGame::cmdPause_Click()
