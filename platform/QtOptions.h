@@ -1,6 +1,8 @@
 #ifndef BINGO_PLATFORM_QTOPTIONS_H
 #define BINGO_PLATFORM_QTOPTIONS_H
 
+#include <QByteArray>
+
 // The options that QGuiApplication, QApplication and the xcb plugin of Qt 6.4
 // take out of argv themselves; each is accepted with one or two dashes.
 struct QtOption {
@@ -17,5 +19,10 @@ inline constexpr QtOption QtOptions[] = {
     {"name", true},            {"visual", true},             {"nograb", false},
     {"dograb", false},
 };
+
+// The value of an option as Qt reads it ("-name value" or "--name value",
+// the last one counting), with the values of the other options skipped;
+// empty when it is not given.
+QByteArray QtOptionValue(int argc, char *argv[], const char *name);
 
 #endif

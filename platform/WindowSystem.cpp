@@ -18,36 +18,6 @@
 
 namespace {
 
-bool TakesValue(const char *name)
-{
-    for (const QtOption &option : QtOptions) {
-        if (option.takesValue && std::strcmp(name, option.name) == 0)
-            return true;
-    }
-    return false;
-}
-
-// The value of an option as Qt reads it ("-name value" or "--name value",
-// the last one counting), with the values of the other options skipped.
-QByteArray OptionValue(int argc, char *argv[], const char *wanted)
-{
-    QByteArray value;
-    for (int i = 1; i < argc; ++i) {
-        const char *arg = argv[i];
-        if (!arg || arg[0] != '-')
-            continue;
-        const char *name = arg + (arg[1] == '-' ? 2 : 1);
-        if (!TakesValue(name))
-            continue;
-        if (i + 1 >= argc)
-            break;
-        ++i;
-        if (std::strcmp(name, wanted) == 0)
-            value = argv[i];
-    }
-    return value;
-}
-
 struct Attempt {
     bool reached = false;
     QByteArray failure; // why not, in the player's terms
@@ -56,7 +26,7 @@ struct Attempt {
 // As the xcb plugin connects: -display, else DISPLAY.
 Attempt TryX(int argc, char *argv[])
 {
-    QByteArray display = OptionValue(argc, argv, "display");
+    QByteArray display = QtOptionValue(argc, argv, "display");
     if (display.isEmpty())
         display = qgetenv("DISPLAY");
     if (display.isEmpty())
@@ -101,7 +71,7 @@ Attempt TryWayland()
 
 bool ChooseWindowSystem(int argc, char *argv[])
 {
-    QByteArray chosen = OptionValue(argc, argv, "platform");
+    QByteArray chosen = QtOptionValue(argc, argv, "platform");
     if (chosen.isEmpty())
         chosen = qgetenv("QT_QPA_PLATFORM");
     const bool playerChose = !chosen.isEmpty();

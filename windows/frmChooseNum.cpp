@@ -4,6 +4,7 @@
 #include "ChooseNumLayout.h"
 #include "Module1.h"
 #include "RandomSource.h"
+#include "ReachableControl.h"
 #include "Services.h"
 #include "frmPlayGame.h"
 
@@ -139,11 +140,16 @@ void frmChooseNum::setSelectedPosition(int column, int row, int position)
 
 void frmChooseNum::cmdRandom_Click()
 {
+    if (!ControlIsReachable(cmdRandom))
+        return;
     bingo::ChooseNumbersAtRandom(*this, m_random);
 }
 
 void frmChooseNum::cmdplay_Click()
 {
+    // Hidden during a game: a press from outside must not deal a new one.
+    if (!ControlIsReachable(cmdplay))
+        return;
     bingo::ReadPlayerCard(m_state, *this);
     bingo::CheckRepeats(m_state);
     // A refused card still gets a new computer card, unseen.
@@ -204,6 +210,8 @@ std::unique_ptr<frmPlayGame> frmChooseNum::MakePlayWindow()
 
 void frmChooseNum::cmdEnd_Click()
 {
+    if (!ControlIsReachable(cmdEnd))
+        return;
     m_services.EndProcess();
 }
 

@@ -4,6 +4,7 @@
 #include "Module1.h"
 #include "NumberCaller.h"
 #include "PlayGameLayout.h"
+#include "ReachableControl.h"
 #include "Services.h"
 
 #include <QCloseEvent>
@@ -284,7 +285,7 @@ void frmPlayGame::MarkPlayerCell(int column, int row)
 {
     // The number comes from the card, not from what the label shows.
     const int n = m_state.PlayerCard[column][row];
-    if (m_decided || n < 1 || n > bingo::HighestNumber || !m_state.Called[n]
+    if (m_decided || !ControlIsReachable(&playerColumn(column)(row)) || n < 1 || n > bingo::HighestNumber || !m_state.Called[n]
         || m_playerMarks[column][row])
         return;
     Mark(m_playerMarks, playerColumn(column), column, row);
@@ -308,8 +309,10 @@ void frmPlayGame::CheckPlayerBingo()
 
 void frmPlayGame::CheckComputerBingo()
 {
-    if (bingo::HasCompleteLine(m_computerMarks))
-        AnnounceWinner(Side::Computer);
+    if (!bingo::HasCompleteLine(m_computerMarks))
+        return;
+    m_decided = true;
+    AnnounceWinner(Side::Computer);
 }
 
 void frmPlayGame::AnnounceWinner(Side side)
@@ -374,7 +377,7 @@ void frmPlayGame::DescribePlayerCell(int column, int row)
 
 void frmPlayGame::cmdPause_Click()
 {
-    if (m_decided)
+    if (m_decided || !ControlIsReachable(cmdPause))
         return;
     // A reader is not told a button's new caption: the news is announced.
     if (tmrCallNumber.isActive()) {
@@ -394,6 +397,9 @@ void frmPlayGame::cmdPause_Click()
 
 void frmPlayGame::cmdEnd_Click()
 {
+    // Under a box of the outcome END is out of reach: the box says how to go on.
+    if (!ControlIsReachable(cmdEnd))
+        return;
     m_services.EndProcess();
 }
 

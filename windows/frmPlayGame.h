@@ -135,7 +135,7 @@ private:
     bingo::Marks m_playerMarks{};
     bingo::Marks m_computerMarks{};
     bool m_loaded = false; // Form_Load has run
-    // The player has a line and its box is on its way: nothing more happens.
+    // A side has a line: Pause and the cells do nothing until the next game.
     bool m_decided = false;
 };
 

@@ -15,6 +15,10 @@ cases=(
   "-u QT_QPA_PLATFORM|-platform offscreen"
   "QT_QPA_PLATFORM=offscreen|-style Fusion"
   "QT_QPA_PLATFORM=offscreen|-style=Fusion -reverse --qwindowgeometry 377x313+10+10 -name bingo -display :0"
+  "-u QT_QPA_PLATFORM|-platform OFFSCREEN"
+  "QT_QPA_PLATFORM=offscreen:fontconfig|"
+  "QT_QPA_PLATFORM=garbage|-platform offscreen"
+  "QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 QT_FONT_DPI=192|"
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r environment args <<<"$row"

@@ -1,15 +1,20 @@
 #ifndef BINGO_TESTS_SCRIPTEDSERVICES_H
 #define BINGO_TESTS_SCRIPTEDSERVICES_H
 
+#include "DesktopServices.h"
 #include "Services.h"
 
+#include <QAbstractButton>
 #include <QList>
+#include <QMessageBox>
+#include <QTimer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
-// Records every box the game shows and answers "Play again?" from a script.
+// Records every box the game shows and answers "Play again?" from a script;
+// with `modal` set, the boxes are the game's own, shown modal for real.
 class ScriptedServices final : public Services {
 public:
     struct Box {
@@ -18,19 +23,29 @@ public:
         bool question;
     };
 
-    void ShowMessage(QWidget *, const QString &text, const QString &title) override
+    void ShowMessage(QWidget *owner, const QString &text, const QString &title) override
     {
         boxes.append({text, title, false});
-        if (whileBoxOpen)
+        if (modal) {
+            auto box = DesktopServices::MakeMessageBox(owner, text, title);
+            Open(*box, box->buttons().constFirst());
+        } else if (whileBoxOpen) {
             whileBoxOpen();
+        }
     }
 
-    bool AskYesNo(QWidget *, const QString &text, const QString &title) override
+    bool AskYesNo(QWidget *owner, const QString &text, const QString &title) override
     {
         boxes.append({text, title, true});
+        const bool yes = answers.isEmpty() ? true : answers.takeFirst();
+        if (modal) {
+            auto box = DesktopServices::MakeQuestionBox(owner, text, title);
+            Open(*box, box->findChild<QAbstractButton *>(yes ? QStringLiteral("yes") : QStringLiteral("no")));
+            return box->clickedButton() && box->clickedButton()->objectName() == QLatin1String("yes");
+        }
         if (whileBoxOpen)
             whileBoxOpen();
-        return answers.isEmpty() ? true : answers.takeFirst();
+        return yes;
     }
 
     void Announce(QWidget *window, const QString &text) override
@@ -50,6 +65,19 @@ public:
     QList<bool> answers;                 // true for Yes; Yes once the script runs out
     std::function<void()> whileBoxOpen;  // runs as if the box were on screen
     int ended = 0;
+    // Each box runs modally; whileBoxOpen runs inside it, then it is answered.
+    bool modal = false;
+
+private:
+    void Open(QMessageBox &box, QAbstractButton *answer)
+    {
+        QTimer::singleShot(0, &box, [this, answer] {
+            if (whileBoxOpen)
+                whileBoxOpen();
+            answer->click();
+        });
+        box.exec();
+    }
 };
 
 #endif

@@ -244,6 +244,7 @@ void tst_Accessibility::randomSetsEachListOnce()
     // see only the last. Each change is news to a screen reader, and 113 of
     // them for 25 lists left it seconds behind.
     frmChooseNum &w = *game->chooser;
+    w.show();
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (int k = 0; k < 5; ++k)
         for (int r = 0; r < 5; ++r)

@@ -247,6 +247,7 @@ void tst_frmChooseNum::correctedCardIsAccepted()
 void tst_frmChooseNum::randomFillsTheScriptedCardOverHandPicks()
 {
     frmChooseNum &w = *game->chooser;
+    w.show(); // a hidden window's button does nothing
     game->pick(Game::PlayerPlace);
     // Row by row, B to O: place (k + 3r) mod 15 has no repeat within a column.
     for (int r = 0; r < 5; ++r)

@@ -1,0 +1,13 @@
+#include "ReachableControl.h"
+
+#include <QApplication>
+#include <QWidget>
+
+bool ControlIsReachable(const QWidget *control)
+{
+    if (!control || !control->isVisible() || !control->isEnabled())
+        return false;
+    // The game's boxes are modal to the whole program.
+    const QWidget *modal = QApplication::activeModalWidget();
+    return !modal || modal == control->window();
+}
