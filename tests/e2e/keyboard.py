@@ -25,7 +25,8 @@ from desktop import Not, check, fail, say, until
 # still fit between two calls.
 SPEED = 8
 # The computer wins the ties: a player who daubs every called number wins
-# a little under half the games. Twelve lost in a row is one run in 1,000.
+# about half the games (21 of 42 in twenty runs). Twelve lost in a row is
+# about one run in 4,000; a game takes 10 to 30 s.
 GAMES = 12
 DAUB_KEYS = ("space", "Return", "KP_Enter")
 # The frame's colour and where it lies, outside the cell.
