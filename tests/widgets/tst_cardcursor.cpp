@@ -365,7 +365,11 @@ void tst_CardCursor::frameLiesInTheGapsOnly()
             QCOMPARE(ring - changed, QRegion());
             QCOMPARE(changed - ring, QRegion());
             QVERIFY(!changed.intersects(cells));
-            QVERIFY(!frame.adjusted(1, 1, -1, -1).intersects(cell.adjusted(-1, -1, 1, 1)) || frame.contains(cell));
+            // Round its own cell, whole and with a gap: no pixel of it touches the cell.
+            QVERIFY(ring.boundingRect().contains(cell.adjusted(-CardCursor::FrameGap, -CardCursor::FrameGap,
+                                                               CardCursor::FrameGap, CardCursor::FrameGap)));
+            QVERIFY(!ring.intersects(cell.adjusted(-CardCursor::FrameGap, -CardCursor::FrameGap,
+                                                   CardCursor::FrameGap, CardCursor::FrameGap)));
             Key(k < ColumnCount - 1 ? Qt::Key_Right : Qt::Key_Home);
         }
         Key(Qt::Key_Down);
