@@ -213,9 +213,10 @@ def play_one(game, play, card, cells, number):
             if ended(game):
                 return True
             try:
-                return card.cells()[target][1] == "daubed" or Not(card.cells()[target])
+                cell = card.cells()[target]
             except Exception as error:
                 return Not(error)
+            return cell[1] == "daubed" or Not(cell)
         until("%s daubed by %s" % (name, DAUB_KEYS[(daubs - 1) % len(DAUB_KEYS)]), daubed, 5)
         if pausing:
             game.press_pause(play, "Alt+P on Play from the card")
@@ -229,8 +230,11 @@ def enter_card(game, play, card, what):
     first = card.cells()[0][0]
     check(card.wait_focus(first, since, game), "%s: the game ended before the card was reached"
           % what)
-    check(card.focused[since:][:2] == ["END", "Pause"] or "Pause" in card.focused[since:],
-          "%s: Tab went %s, not by Pause" % (what, card.focused[since:]))
+    # Pause, the card as a whole, then its cell, as a reader hears them.
+    seen = card.focused[since:]
+    order = [name for name in seen if name in ("Pause", card.table.name, first)]
+    check(order[-3:] == ["Pause", card.table.name, first],
+          "%s: the reader was told %s, not Pause, the card and %s" % (what, seen, first))
     card.column, card.row = 0, 0
 
 
