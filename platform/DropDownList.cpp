@@ -1,5 +1,7 @@
 #include "DropDownList.h"
 
+#include "ReachableControl.h"
+
 #include "AccessibleDropDownList.h"
 
 #include <QAccessible>
@@ -69,6 +71,9 @@ void DropDownList::changeEvent(QEvent *event)
 
 void DropDownList::showPopup()
 {
+    // Not on a hidden window, nor under a box: a screen reader can ask.
+    if (!ControlIsReachable(this))
+        return;
     m_popupShown = true;
     for (const QEvent::Type type : {QEvent::StyleChange, QEvent::FontChange}) {
         bool &pending = type == QEvent::StyleChange ? m_popupStylePending : m_popupFontPending;

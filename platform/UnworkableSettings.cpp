@@ -79,12 +79,19 @@ QString TogetherRefusal(const QStringList &settings, double scale)
 QString PlatformRefusal(const QByteArray &source, const QByteArray &value, const QByteArray &name,
                         const QStringList &platforms)
 {
-    const QString has = platforms.isEmpty() ? QStringLiteral("this Qt finds no platform at all")
-                                            : QStringLiteral("this Qt has %1").arg(platforms.join(QStringLiteral(", ")));
+    const QString has = platforms.isEmpty()
+                            ? QStringLiteral("this Qt finds no platform at all")
+                            : QStringLiteral("this Qt has %1").arg(platforms.join(QStringLiteral(", ")));
     if (name.isEmpty())
-        return QStringLiteral("%1 %2 names no platform: %3").arg(QString::fromLatin1(source), Quoted(value), has);
+        return QStringLiteral("%1 %2 names no platform: %3")
+            .arg(QString::fromLatin1(source), Quoted(value), has);
     return QStringLiteral("%1 %2: there is no platform %3; %4")
         .arg(QString::fromLatin1(source), Quoted(value), Quoted(name), has);
+}
+
+QString Unreadable(int error)
+{
+    return QStringLiteral("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QString StyleSheetRefusal(const QByteArray &path, const QString &why)
@@ -169,7 +176,8 @@ std::optional<QString> ScaleProblem(const StartSettings &settings)
                 return ScreenScaleRefusal(entry);
             screens << *factor;
         }
-        screenSet << QStringLiteral("QT_SCREEN_SCALE_FACTORS=") + QString::fromLocal8Bit(*settings.screenScaleFactors);
+        screenSet << QStringLiteral("QT_SCREEN_SCALE_FACTORS=")
+                         + QString::fromLocal8Bit(*settings.screenScaleFactors);
     }
     if (screens.isEmpty() && settings.fontDpi) {
         screens << settings.fontDpi->trimmed().toInt(nullptr, 0) / double(BaseDpi);
@@ -207,7 +215,7 @@ std::optional<QString> StyleSheetProblem(const QByteArray &path)
 {
     struct stat info {};
     if (::stat(path.constData(), &info) != 0)
-        return StyleSheetRefusal(path, QStringLiteral("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return StyleSheetRefusal(path, Unreadable(errno));
     // A device or a pipe may never end (/dev/zero), and opening a pipe waits.
     if (!S_ISREG(info.st_mode))
         return StyleSheetRefusal(path, QStringLiteral("it is not a regular file"));
@@ -217,7 +225,7 @@ std::optional<QString> StyleSheetProblem(const QByteArray &path)
     // The kernel's own files tell no size: read up to the bound.
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return StyleSheetRefusal(path, QStringLiteral("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return StyleSheetRefusal(path, Unreadable(errno));
     qint64 total = 0;
     char buffer[65536];
     ssize_t got = 0;
@@ -228,7 +236,7 @@ std::optional<QString> StyleSheetProblem(const QByteArray &path)
     if (total > MaxStyleSheetBytes)
         return StyleSheetRefusal(path, tooLarge);
     if (got < 0)
-        return StyleSheetRefusal(path, QStringLiteral("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(readError))));
+        return StyleSheetRefusal(path, Unreadable(readError));
     return std::nullopt;
 }
 
@@ -241,10 +249,12 @@ QStringList PlatformFolders(int argc, char *argv[])
     if (!direct.isEmpty())
         folders << QFile::decodeName(direct);
     const QString platforms = QStringLiteral("/platforms");
-    for (const QString &path : qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+    const QString libraryPaths = qEnvironmentVariable("QT_PLUGIN_PATH");
+    for (const QString &path : libraryPaths.split(QDir::listSeparator(), Qt::SkipEmptyParts))
         folders << path + platforms;
     folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + platforms;
-    folders << QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath() + platforms;
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    folders << QFileInfo(program).absolutePath() + platforms;
     return folders;
 }
 
@@ -281,9 +291,11 @@ QStringList AvailablePlatforms(int argc, char *argv[])
         for (const QFileInfo &file : files) {
             // The plugin's own description, read without loading it.
             const QJsonObject meta = QPluginLoader(file.absoluteFilePath()).metaData();
-            if (!meta.value(QLatin1String("IID")).toString().contains(QLatin1String("QPlatformIntegrationFactoryInterface")))
+            const QString kind = meta.value(QLatin1String("IID")).toString();
+            if (!kind.contains(QLatin1String("QPlatformIntegrationFactoryInterface")))
                 continue;
-            for (const QJsonValue key : meta.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray()) {
+            const QJsonObject about = meta.value(QLatin1String("MetaData")).toObject();
+            for (const QJsonValue key : about.value(QLatin1String("Keys")).toArray()) {
                 const QString name = key.toString().toLower();
                 if (!name.isEmpty() && !keys.contains(name))
                     keys << name;

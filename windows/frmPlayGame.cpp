@@ -285,8 +285,8 @@ void frmPlayGame::MarkPlayerCell(int column, int row)
 {
     // The number comes from the card, not from what the label shows.
     const int n = m_state.PlayerCard[column][row];
-    if (m_decided || !ControlIsReachable(&playerColumn(column)(row)) || n < 1 || n > bingo::HighestNumber || !m_state.Called[n]
-        || m_playerMarks[column][row])
+    if (m_decided || !ControlIsReachable(&playerColumn(column)(row)) || n < 1
+        || n > bingo::HighestNumber || !m_state.Called[n] || m_playerMarks[column][row])
         return;
     Mark(m_playerMarks, playerColumn(column), column, row);
     DescribePlayerCell(column, row);

@@ -97,7 +97,8 @@ void tst_UnworkableSettings::decides_data()
     row("scale 0.5, the least", "0.5", nullptr, nullptr, nullptr, "", "", "");
     row("scale 51, the most", "51", nullptr, nullptr, nullptr, "", "", "");
     row("scale with blanks round it", " 1.5 ", nullptr, nullptr, nullptr, "", "", "");
-    for (const char *bad : {"-1", "0", "nan", "inf", "-inf", "1e308", "0.01", "0.49", "51.2", "1000", "abc", "2x"})
+    for (const char *bad :
+         {"-1", "0", "nan", "inf", "-inf", "1e308", "0.01", "0.49", "51.2", "1000", "abc", "2x"})
         row(qPrintable(QStringLiteral("scale %1").arg(bad)), bad, nullptr, nullptr, nullptr, "",
             QStringLiteral("QT_SCALE_FACTOR='%1' cannot work").arg(bad), Scales);
     row("screens 1.5 and 2", nullptr, "1.5;2", nullptr, nullptr, "", "", "");
@@ -126,7 +127,8 @@ void tst_UnworkableSettings::decides_data()
         "QT_SCALE_FACTOR=0.5 and QT_SCREEN_SCALE_FACTORS=0.5 together scale the game's windows 0.25 times",
         Scales);
     row("scale 30 on a second screen of 2", "30", "1;2", nullptr, nullptr, "",
-        "QT_SCALE_FACTOR=30 and QT_SCREEN_SCALE_FACTORS=1;2 together scale the game's windows 60 times", Scales);
+        "QT_SCALE_FACTOR=30 and QT_SCREEN_SCALE_FACTORS=1;2 together scale the game's windows 60 times",
+        Scales);
     row("screens replace the dpi", "40", "1", "960", nullptr, "", "", "");
 
     // The platform: each name of the list must be one this Qt has.
@@ -155,8 +157,10 @@ void tst_UnworkableSettings::decides_data()
         "-stylesheet '", "a style sheet is at most 1024 kB");
     row("/dev/zero", nullptr, nullptr, nullptr, nullptr, "/dev/zero",
         "-stylesheet '/dev/zero' cannot work", "it is not a regular file");
-    row("a pipe", nullptr, nullptr, nullptr, nullptr, "pipe.qss", "-stylesheet '", "it is not a regular file");
-    row("a folder", nullptr, nullptr, nullptr, nullptr, "folder.qss", "-stylesheet '", "it is not a regular file");
+    row("a pipe", nullptr, nullptr, nullptr, nullptr, "pipe.qss", "-stylesheet '",
+        "it is not a regular file");
+    row("a folder", nullptr, nullptr, nullptr, nullptr, "folder.qss", "-stylesheet '",
+        "it is not a regular file");
     row("no such file", nullptr, nullptr, nullptr, nullptr, "missing.qss", "-stylesheet '",
         "it cannot be read (No such file or directory)");
     row("a file of the kernel's, larger than it says", nullptr, nullptr, nullptr, nullptr,

@@ -12,9 +12,9 @@
 namespace {
 
 enum class State { Chooser, Running, Paused, Winner, Loser, Continue, AfterYes };
-enum class Control { Play, Random, Exit, Pause, End, Cell };
+enum class Control { Play, Random, Exit, List, Pause, End, Cell };
 enum class Path { Click, Key, Access };
-enum class Effect { Nothing, Deals, Fills, Ends, Pauses, Resumes, Marks };
+enum class Effect { Nothing, Deals, Fills, Opens, Ends, Pauses, Resumes, Marks };
 
 // The called cell a press aims at: B15, top left of the player's card.
 constexpr int CellColumn = 0;
@@ -32,6 +32,7 @@ struct Look {
     QList<bool> computerShown;
     QList<bool> playerShown;
     QList<int> picks;
+    bool listOpen = false;
     bool calling = false;
     QString pauseCaption;
     bool chooserShown = false;
@@ -47,6 +48,7 @@ Look LookAt(const Game &game)
     for (int k = 0; k < 5; ++k)
         for (int r = 0; r < 5; ++r)
             look.picks << game.chooser->selectedPosition(k, r);
+    look.listOpen = game.chooser->list(0, 0).popupVisible();
     look.chooserShown = game.chooser->isVisible();
     look.ended = game.services.ended;
     const frmPlayGame *play = game.play();
@@ -81,6 +83,7 @@ QByteArray Differences(const Look &want, const Look &got)
     differ(want.computerShown == got.computerShown, "the computer's marks");
     differ(want.playerShown == got.playerShown, "the player's marks");
     differ(want.picks == got.picks, "the chooser's card");
+    differ(want.listOpen == got.listOpen, got.listOpen ? "a list opened" : "no list opened");
     differ(want.calling == got.calling, got.calling ? "the calls run" : "the calls stopped");
     differ(want.pauseCaption == got.pauseCaption, "Pause's caption");
     differ(want.chooserShown == got.chooserShown, "the chooser shown or hidden");
@@ -98,6 +101,7 @@ QWidget *ControlOf(Game &game, Control control)
     case Control::Play: return game.chooser->cmdplay;
     case Control::Random: return game.chooser->cmdRandom;
     case Control::Exit: return game.chooser->cmdEnd;
+    case Control::List: return &game.chooser->list(0, 0);
     case Control::Pause: return game.play()->cmdPause;
     case Control::End: return game.play()->cmdEnd;
     case Control::Cell: return &game.play()->playerColumn(CellColumn)(CellRow);
@@ -113,6 +117,7 @@ Qt::Key AccessKey(Control control)
     case Control::Exit: return Qt::Key_E;
     case Control::Pause: return Qt::Key_P;
     case Control::End: return Qt::Key_E;
+    case Control::List:
     case Control::Cell: break;
     }
     return Qt::Key_unknown;
@@ -162,6 +167,9 @@ Look Expected(const Look &before, Effect effect)
             for (int r = 0; r < 5; ++r)
                 want.picks << RandomPlace(k, r);
         break;
+    case Effect::Opens:
+        want.listOpen = true;
+        break;
     case Effect::Ends:
         ++want.ended;
         break;
@@ -201,7 +209,8 @@ const char *Name(State s)
 
 const char *Name(Control c)
 {
-    static const char *const names[] = {"Play", "Random", "Exit", "Pause", "END", "called cell"};
+    static const char *const names[] = {"Play", "Random", "Exit", "list B, row 1", "Pause", "END",
+                                        "called cell"};
     return names[int(c)];
 }
 
@@ -215,9 +224,10 @@ const char *Name(Path p)
 std::optional<Effect> Rule(State state, Control control)
 {
     const bool chooserControl = control == Control::Play || control == Control::Random
-                                || control == Control::Exit;
+                                || control == Control::Exit || control == Control::List;
     const Effect onChooser = control == Control::Play     ? Effect::Deals
                              : control == Control::Random ? Effect::Fills
+                             : control == Control::List   ? Effect::Opens
                                                           : Effect::Ends;
     switch (state) {
     case State::Chooser:
@@ -242,7 +252,7 @@ std::optional<Effect> Rule(State state, Control control)
 bool WindowShown(State state, Control control)
 {
     const bool onChooser = control == Control::Play || control == Control::Random
-                           || control == Control::Exit;
+                           || control == Control::Exit || control == Control::List;
     return onChooser == (state == State::Chooser || state == State::AfterYes);
 }
 
@@ -268,15 +278,16 @@ void tst_ActionRules::pressDoesWhatTheStateAllows_data()
     QTest::addColumn<Effect>("effect");
     for (State state : {State::Chooser, State::Running, State::Paused, State::Winner, State::Loser,
                         State::Continue, State::AfterYes}) {
-        for (Control control : {Control::Play, Control::Random, Control::Exit, Control::Pause,
-                                Control::End, Control::Cell}) {
+        for (Control control : {Control::Play, Control::Random, Control::Exit, Control::List,
+                                Control::Pause, Control::End, Control::Cell}) {
             const std::optional<Effect> effect = Rule(state, control);
             if (!effect)
                 continue;
             for (Path path : {Path::Click, Path::Key, Path::Access}) {
-                // A cell has no access key, and no key is typed into a
-                // hidden window: it goes to the window shown.
-                if (path == Path::Key && (control == Control::Cell || !WindowShown(state, control)))
+                // A list and a cell have no access key, and no key is
+                // typed into a hidden window: it goes to the window shown.
+                if (path == Path::Key && (control == Control::List || control == Control::Cell
+                                          || !WindowShown(state, control)))
                     continue;
                 QTest::addRow("%s, %s, %s", Name(state), Name(control), Name(path))
                     << state << control << path << *effect;
@@ -365,6 +376,7 @@ void tst_ActionRules::pressDoesWhatTheStateAllows()
         }
     }
     QVERIFY(pressed);
+    game.chooser->list(0, 0).hidePopup();
     const Look want = Expected(before, effect);
     QVERIFY2(after == want, "differs: " + Differences(want, after));
 
