@@ -7,6 +7,7 @@
 #include "DesktopServices.h"
 #include "GameApplication.h"
 #include "Module1.h"
+#include "UnworkableSettings.h"
 #include "WindowSystem.h"
 #include "frmChooseNum.h"
 
@@ -18,7 +19,11 @@ int main(int argc, char *argv[])
 {
     if (const auto status = AnswerCommandLine(argc, argv))
         return *status;
+    if (!RefuseUnworkableSettings(argc, argv))
+        return 1;
     if (!ChooseWindowSystem(argc, argv))
+        return 1;
+    if (!RefuseUndrawableScreen(argc, argv))
         return 1;
     KeepToTheSessionBus();
     QApplication app(argc, argv);

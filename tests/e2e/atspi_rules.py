@@ -180,13 +180,19 @@ def test():
         def press_under(title):
             titles = [game.play_title, title]
             nothing_moves(play, "'%s' opened" % title, titles)
+            presses = [(pause_button, "Pause")]
+            # A quick win by the computer may leave no called cell unmarked.
             left = sorted(n for n in bus.called(play_a) if n in cells and bus.showing(cells[n]))
-            check(left, "no called cell left unmarked to press under '%s'" % title)
-            for control, what in ((pause_button, "Pause"), (cells[left[0]], "cell %d" % left[0]),
-                                  (end_button, "END")):
+            if left:
+                presses.append((cells[left[0]], "cell %d" % left[0]))
+            else:
+                say("note: no called cell left unmarked to press under '%s'" % title)
+            presses.append((end_button, "END"))
+            for control, what in presses:
                 bus.press(control)
                 nothing_moves(play, "%s pressed under '%s'" % (what, title), titles)
-                check(bus.showing(cells[left[0]]), "cell %d marked under '%s'" % (left[0], title))
+                if left:
+                    check(bus.showing(cells[left[0]]), "cell %d marked under '%s'" % (left[0], title))
             press_hidden_chooser(play, "under '%s'" % title, titles)
 
         press_under(game.loser)
