@@ -107,7 +107,7 @@
     <message>
         <source>These are your cards!</source>
         <extracomment>Heading over the player&apos;s card.</extracomment>
-        <translation>Das ist deine Karte!</translation>
+        <translation>Das ist Ihre Karte!</translation>
     </message>
     <message>
         <source>Computer&apos;s %1 %2</source>
@@ -117,12 +117,12 @@
     <message>
         <source>Your %1 %2</source>
         <extracomment>What a screen reader calls a cell of the player&apos;s card: %1 is its column&apos;s letter, %2 its number.</extracomment>
-        <translation>Dein Feld %1 %2</translation>
+        <translation>Ihr Feld %1 %2</translation>
     </message>
     <message>
         <source>You got Bingo!! You WON!</source>
         <extracomment>The player completed a line first. The box&apos;s title follows.</extracomment>
-        <translation>Bingo!! Du hast GEWONNEN!</translation>
+        <translation>Bingo!! Sie haben GEWONNEN!</translation>
     </message>
     <message>
         <source>Winner</source>
@@ -132,7 +132,7 @@
     <message>
         <source>Computer gets  bingo, you lose</source>
         <extracomment>The computer completed a line first. (The English has two blanks after &quot;gets&quot;; a translation needs only one.)</extracomment>
-        <translation>Der Computer hat Bingo, du hast verloren</translation>
+        <translation>Der Computer hat Bingo, Sie haben verloren</translation>
     </message>
     <message>
         <source>Loser</source>
@@ -152,7 +152,7 @@
     <message>
         <source>&amp;Play</source>
         <extracomment>The Pause button while the calls are paused: it starts them again. Its access key differs from END&apos;s. About six letters at most.</extracomment>
-        <translation>&amp;Los</translation>
+        <translation>&amp;Los!</translation>
     </message>
     <message>
         <source>%1 %2</source>

@@ -19,7 +19,7 @@
     <message>
         <source>Choose Numbers</source>
         <extracomment>Title of the window in which the player fills a bingo card.</extracomment>
-        <translation>Elige tus números</translation>
+        <translation>Elija sus números</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -29,7 +29,7 @@
     <message>
         <source>&amp;Play</source>
         <extracomment>Button that starts the game with the card chosen. Its font is large: about five letters at most.</extracomment>
-        <translation>&amp;Jugar</translation>
+        <translation>J&amp;ugar</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -72,7 +72,7 @@
     <message>
         <source>Play Bingo!</source>
         <extracomment>Title of the window in which the game is played.</extracomment>
-        <translation>¡Juega al bingo!</translation>
+        <translation>¡A jugar al bingo!</translation>
     </message>
     <message>
         <source>&amp;END</source>
@@ -107,7 +107,7 @@
     <message>
         <source>These are your cards!</source>
         <extracomment>Heading over the player&apos;s card.</extracomment>
-        <translation>¡Este es tu cartón!</translation>
+        <translation>¡Este es su cartón!</translation>
     </message>
     <message>
         <source>Computer&apos;s %1 %2</source>
@@ -117,12 +117,12 @@
     <message>
         <source>Your %1 %2</source>
         <extracomment>What a screen reader calls a cell of the player&apos;s card: %1 is its column&apos;s letter, %2 its number.</extracomment>
-        <translation>Tu casilla %1 %2</translation>
+        <translation>Su casilla %1 %2</translation>
     </message>
     <message>
         <source>You got Bingo!! You WON!</source>
         <extracomment>The player completed a line first. The box&apos;s title follows.</extracomment>
-        <translation>¡¡Bingo!! ¡Has GANADO!</translation>
+        <translation>¡¡Bingo!! ¡Ha GANADO!</translation>
     </message>
     <message>
         <source>Winner</source>
@@ -132,7 +132,7 @@
     <message>
         <source>Computer gets  bingo, you lose</source>
         <extracomment>The computer completed a line first. (The English has two blanks after &quot;gets&quot;; a translation needs only one.)</extracomment>
-        <translation>El ordenador ha cantado bingo, has perdido</translation>
+        <translation>El ordenador ha cantado bingo; ha perdido</translation>
     </message>
     <message>
         <source>Loser</source>
@@ -152,7 +152,7 @@
     <message>
         <source>&amp;Play</source>
         <extracomment>The Pause button while the calls are paused: it starts them again. Its access key differs from END&apos;s. About six letters at most.</extracomment>
-        <translation>&amp;Jugar</translation>
+        <translation>J&amp;ugar</translation>
     </message>
     <message>
         <source>%1 %2</source>

@@ -29,7 +29,7 @@
     <message>
         <source>&amp;Play</source>
         <extracomment>Button that starts the game with the card chosen. Its font is large: about five letters at most.</extracomment>
-        <translation>&amp;Jouer</translation>
+        <translation>J&amp;ouer</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -102,7 +102,7 @@
     <message>
         <source>The computers card</source>
         <extracomment>Heading over the computer&apos;s card, top left; the next heading starts close to its right: about twenty letters at most.</extracomment>
-        <translation>Carton de l’ordinateur</translation>
+        <translation>Carton de la machine</translation>
     </message>
     <message>
         <source>These are your cards!</source>
@@ -152,7 +152,7 @@
     <message>
         <source>&amp;Play</source>
         <extracomment>The Pause button while the calls are paused: it starts them again. Its access key differs from END&apos;s. About six letters at most.</extracomment>
-        <translation>&amp;Jouer</translation>
+        <translation>J&amp;ouer</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -167,7 +167,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A row of the board as the screen reader reads it: %1 the column letter, %2 its called numbers, as in &quot;B: 3, 7, 12&quot;. Never shown.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 marked</source>

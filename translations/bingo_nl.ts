@@ -19,7 +19,7 @@
     <message>
         <source>Choose Numbers</source>
         <extracomment>Title of the window in which the player fills a bingo card.</extracomment>
-        <translation>Kies je nummers</translation>
+        <translation>Kies uw nummers</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -107,7 +107,7 @@
     <message>
         <source>These are your cards!</source>
         <extracomment>Heading over the player&apos;s card.</extracomment>
-        <translation>Dit is jouw kaart!</translation>
+        <translation>Dit is uw kaart!</translation>
     </message>
     <message>
         <source>Computer&apos;s %1 %2</source>
@@ -117,12 +117,12 @@
     <message>
         <source>Your %1 %2</source>
         <extracomment>What a screen reader calls a cell of the player&apos;s card: %1 is its column&apos;s letter, %2 its number.</extracomment>
-        <translation>Jouw vak %1 %2</translation>
+        <translation>Uw vak %1 %2</translation>
     </message>
     <message>
         <source>You got Bingo!! You WON!</source>
         <extracomment>The player completed a line first. The box&apos;s title follows.</extracomment>
-        <translation>Bingo!! Je hebt GEWONNEN!</translation>
+        <translation>Bingo!! U hebt GEWONNEN!</translation>
     </message>
     <message>
         <source>Winner</source>
@@ -132,7 +132,7 @@
     <message>
         <source>Computer gets  bingo, you lose</source>
         <extracomment>The computer completed a line first. (The English has two blanks after &quot;gets&quot;; a translation needs only one.)</extracomment>
-        <translation>De computer heeft bingo, je hebt verloren</translation>
+        <translation>De computer heeft bingo, u hebt verloren</translation>
     </message>
     <message>
         <source>Loser</source>

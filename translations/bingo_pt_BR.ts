@@ -29,7 +29,7 @@
     <message>
         <source>&amp;Play</source>
         <extracomment>Button that starts the game with the card chosen. Its font is large: about five letters at most.</extracomment>
-        <translation>&amp;Jogar</translation>
+        <translation>J&amp;ogar</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -152,7 +152,7 @@
     <message>
         <source>&amp;Play</source>
         <extracomment>The Pause button while the calls are paused: it starts them again. Its access key differs from END&apos;s. About six letters at most.</extracomment>
-        <translation>&amp;Jogar</translation>
+        <translation>J&amp;ogar</translation>
     </message>
     <message>
         <source>%1 %2</source>

@@ -136,10 +136,13 @@ QChar AccessKey(const QString &caption)
     return caption.at(at + 1).toCaseFolded();
 }
 
-void VerifyAccessKeys(const QStringList &captions)
+// The buttons of one window each have a single access key, none the same.
+void VerifyAccessKeys(const QList<const QPushButton *> &buttons)
 {
     QList<QChar> keys;
-    for (const QString &caption : captions) {
+    QStringList captions;
+    for (const QPushButton *button : buttons) {
+        const QString caption = button->text();
         const QChar key = AccessKey(caption);
         QVERIFY2(!key.isNull() && key.isLetter(),
                  qPrintable(QStringLiteral("\"%1\" has no single access key").arg(caption)));
@@ -148,6 +151,47 @@ void VerifyAccessKeys(const QStringList &captions)
                  qPrintable(QStringLiteral("\"%1\" repeats the access key %2 of \"%3\"")
                                 .arg(caption, key, captions.value(first))));
         keys.append(key);
+        captions.append(caption);
+    }
+}
+
+// Each access key can be seen: in the windows' bold face a letter that
+// reaches below the baseline (J, g, p) swallows the line drawn under it.
+void VerifyAccessKeysShow(const QList<const QPushButton *> &buttons)
+{
+    for (const QPushButton *button : buttons) {
+        const QString caption = button->text();
+        const QChar key = caption.at(caption.indexOf(QLatin1Char('&')) + 1);
+        const QFontMetrics metrics = button->fontMetrics();
+        const int bottom = metrics.boundingRect(key).bottom();
+        QVERIFY2(bottom < metrics.underlinePos(),
+                 qPrintable(QStringLiteral("the access key %1 of \"%2\" reaches %3 px below the baseline,"
+                                           " into its underline %4 px below it")
+                                .arg(key, caption).arg(bottom + 1).arg(metrics.underlinePos())));
+    }
+}
+
+// Two headings on one line read as one when the gap between them is no
+// wider than the gap between two words: each heading's text ends at least
+// two of its face's blanks before the next control on its line starts.
+void VerifyHeadingGaps(const QWidget &window, const QList<const QLabel *> &headings)
+{
+    const QList<QWidget *> controls = window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QLabel *heading : headings) {
+        const QFontMetrics metrics = heading->fontMetrics();
+        const int end = heading->x() + heading->contentsRect().left()
+                        + metrics.horizontalAdvance(heading->text());
+        const int gap = 2 * metrics.horizontalAdvance(QLatin1Char(' '));
+        const QRect line = heading->geometry();
+        for (const QWidget *other : controls) {
+            const QRect g = other->geometry();
+            if (other == heading || other->isHidden() || g.left() <= line.left() || g.top() > line.bottom()
+                || g.bottom() < line.top())
+                continue;
+            QVERIFY2(g.left() - end >= gap,
+                     qPrintable(QStringLiteral("the heading \"%1\" ends %2 px before %3, less than %4 px")
+                                    .arg(heading->text()).arg(g.left() - end).arg(Describe(other)).arg(gap)));
+        }
     }
 }
 
@@ -291,6 +335,9 @@ void tst_translations::captionsFitTheirControls()
     QVERIFY(play);
     VerifyLayout(*game.chooser);
     VerifyLayout(*play);
+    const frmChooseNum &chooser = *game.chooser;
+    VerifyHeadingGaps(chooser, {chooser.lblB, chooser.lblI, chooser.lblN, chooser.lblG, chooser.lblO});
+    VerifyHeadingGaps(*play, {play->lblCPUnos, play->lblNewNum, play->lblCalled, play->lblMyCards});
     // Pause turns its button into Play: that caption has to fit as well.
     play->cmdPause_Click();
     QVERIFY(!play->tmrCallNumber.isActive());
@@ -384,19 +431,22 @@ void tst_translations::accessKeysStayUnique()
     Game game;
     frmPlayGame *play = game.start();
     QVERIFY(play);
-    VerifyAccessKeys({game.chooser->cmdRandom->text(), game.chooser->cmdplay->text(),
-                      game.chooser->cmdEnd->text()});
+    const QList<const QPushButton *> chooser{game.chooser->cmdRandom, game.chooser->cmdplay,
+                                             game.chooser->cmdEnd};
+    VerifyAccessKeys(chooser);
+    VerifyAccessKeysShow(chooser);
     // Pause and Play are one button at two times: each differs from END.
-    VerifyAccessKeys({play->cmdEnd->text(), play->cmdPause->text()});
+    VerifyAccessKeys({play->cmdEnd, play->cmdPause});
+    VerifyAccessKeysShow({play->cmdEnd, play->cmdPause});
     play->cmdPause_Click();
-    VerifyAccessKeys({play->cmdEnd->text(), play->cmdPause->text()});
+    VerifyAccessKeys({play->cmdEnd, play->cmdPause});
+    VerifyAccessKeysShow({play->cmdPause});
+    // The boxes' Yes and No are Qt's and the desktops' in every language
+    // ("&Ja" included), in the system's face.
     const auto box = DesktopServices::MakeQuestionBox(nullptr, QStringLiteral("?"), QString());
     const auto buttons = box->findChildren<QPushButton *>();
-    QStringList answers;
-    for (const QPushButton *button : buttons)
-        answers.append(button->text());
-    QCOMPARE(answers.size(), 2);
-    VerifyAccessKeys(answers);
+    QCOMPARE(buttons.size(), 2);
+    VerifyAccessKeys({buttons[0], buttons[1]});
 }
 
 void tst_translations::placeholdersSurvive()
