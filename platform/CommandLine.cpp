@@ -2,9 +2,11 @@
 
 #include "ProgramVersion.h"
 #include "QtOptions.h"
+#include "Translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -23,27 +25,66 @@ QString TypedOption(const QStringList &arguments, const QString &name)
     return u'-' + name;
 }
 
-CommandLineAnswer Refusal(const QString &why)
+// The game's texts in the catalogue's language: with no QCoreApplication yet,
+// tr() would give the English.
+class Texts {
+public:
+    explicit Texts(const QTranslator *catalogue) : m_catalogue(catalogue) {}
+    QString operator()(const char *source) const { return Translated(m_catalogue, "CommandLine", source); }
+
+private:
+    const QTranslator *m_catalogue;
+};
+
+CommandLineAnswer Refusal(const Texts &text, const QString &why)
 {
-    return {false, 1, {},
-            QStringLiteral("%1: %2 (see '%1 --help')\n").arg(ProgramName, why)};
+    //: One line on the terminal when the command line is refused: %1 is the
+    //: program's name (keep it, and "--help", as they are), %2 why, such as
+    //: "unknown option '--frobnicate'".
+    const QString line = text(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 (see '%1 --help')"));
+    return {false, 1, {}, line.arg(ProgramName, why) + u'\n'};
+}
+
+// Why the parser refused, in the player's terms. With no QCoreApplication the
+// parser words it in English whatever the locale; the game says it itself.
+QString ParserRefusal(const Texts &text, const QString &error)
+{
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+    if (const QRegularExpressionMatch match = missing.match(error); match.hasMatch())
+        //: The option %1 (such as "-style") needs a value and none follows it.
+        return text(QT_TRANSLATE_NOOP("CommandLine", "missing value after '%1'")).arg(match.captured(1));
+    if (const QRegularExpressionMatch match = unexpected.match(error); match.hasMatch())
+        //: The option %1 (such as "--version") takes no value and was given one.
+        return text(QT_TRANSLATE_NOOP("CommandLine", "unexpected value after '%1'")).arg(match.captured(1));
+    QString why = error;
+    if (why.endsWith(u'.'))
+        why.chop(1);
+    return why.left(1).toLower() + why.sliced(1);
 }
 
 } // namespace
 
-CommandLineAnswer ReadCommandLine(const QStringList &arguments)
+CommandLineAnswer ReadCommandLine(const QStringList &arguments, const QTranslator *catalogue)
 {
+    const Texts text(catalogue);
     QCommandLineParser parser;
     // Qt's options are words after a single dash; so are -h and -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
+    //: What --help says of the game, under its usage line. Keep the lines
+    //: about as long as these, the option names (-style, -platform,
+    //: -reverse) and "bingo(6)", the manual page, as they are.
+    parser.setApplicationDescription(text(QT_TRANSLATE_NOOP(
+        "CommandLine",
         "Play bingo against the computer: fill in a card, then mark the numbers as they are called.\n"
         "Nothing on the command line changes the game; Qt's own options, such as -style NAME,\n"
-        "-platform NAME and -reverse, are passed on to Qt. See bingo(6) for how to play."));
+        "-platform NAME and -reverse, are passed on to Qt. See bingo(6) for how to play.")));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and quit."));
+                                  //: What --help lists beside -h, --help.
+                                  text(QT_TRANSLATE_NOOP("CommandLine", "Show this help and quit.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the name and version and quit."));
+                                     //: What --help lists beside -v, --version.
+                                     text(QT_TRANSLATE_NOOP("CommandLine", "Show the name and version and quit.")));
     parser.addOption(help);
     parser.addOption(version);
     for (const QtOption &qt : QtOptions) {
@@ -56,20 +97,27 @@ CommandLineAnswer ReadCommandLine(const QStringList &arguments)
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return Refusal(QStringLiteral("unknown option '%1'").arg(TypedOption(arguments, unknown.first())));
+            //: %1 is an option the game does not know, as typed, such as "--frobnicate".
+            return Refusal(text, text(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'"))
+                                     .arg(TypedOption(arguments, unknown.first())));
         // A value missing after an option, or given to one that takes none.
-        QString why = parser.errorText();
-        if (why.endsWith(u'.'))
-            why.chop(1);
-        return Refusal(why.left(1).toLower() + why.sliced(1));
+        return Refusal(text, ParserRefusal(text, parser.errorText()));
     }
     if (!parser.positionalArguments().isEmpty())
-        return Refusal(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        //: %1 is a word on the command line that is no option, such as a file's name.
+        return Refusal(text, text(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'"))
+                                 .arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
-        // The parser knows no program name without a QCoreApplication.
-        QString text = parser.helpText();
-        text = QStringLiteral("Usage: %1 [options]").arg(ProgramName) + text.sliced(text.indexOf(u'\n'));
-        return {false, 0, text, {}};
+        // The parser knows no program name without a QCoreApplication, and
+        // its heading of the options is always English then.
+        QString usage = parser.helpText();
+        usage.replace(QStringLiteral("\nOptions:\n"),
+                      //: Heading of the list of options in --help.
+                      u'\n' + text(QT_TRANSLATE_NOOP("CommandLine", "Options:")) + u'\n');
+        //: First line of --help: %1 is the program's name.
+        usage = text(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(ProgramName)
+                + usage.sliced(usage.indexOf(u'\n'));
+        return {false, 0, usage, {}};
     }
     if (parser.isSet(version))
         return {false, 0, QStringLiteral("%1 %2\n").arg(ProgramName, QStringLiteral(BINGO_PROGRAM_VERSION)), {}};
@@ -82,7 +130,7 @@ std::optional<int> AnswerCommandLine(int argc, char *argv[])
     arguments.reserve(argc);
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLineAnswer answer = ReadCommandLine(arguments);
+    const CommandLineAnswer answer = ReadCommandLine(arguments, PlayerCatalogue());
     if (answer.play)
         return std::nullopt;
     std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);

@@ -18,11 +18,15 @@ struct CommandLineAnswer {
     QString standardError;
 };
 
-// Reads a whole command line, the program's name first.
-CommandLineAnswer ReadCommandLine(const QStringList &arguments);
+class QTranslator;
 
-// Reads argv; when the game is not to start, prints the answer and gives the
-// exit status. Needs no QCoreApplication.
+// Reads a whole command line, the program's name first, and answers in the
+// catalogue's language (English when null). Option names and the program's
+// name stay as they are typed.
+CommandLineAnswer ReadCommandLine(const QStringList &arguments, const QTranslator *catalogue = nullptr);
+
+// Reads argv; when the game is not to start, prints the answer in the
+// player's language and gives the exit status. Needs no QCoreApplication.
 std::optional<int> AnswerCommandLine(int argc, char *argv[]);
 
 #endif

@@ -3,7 +3,10 @@
 
 #include <QString>
 
+#include <memory>
+
 class QLocale;
+class QTranslator;
 
 // Where the game's own catalogues are compiled in, one bingo_<language>.qm each.
 inline constexpr const char *GameCatalogues = ":/i18n";
@@ -14,5 +17,20 @@ inline constexpr const char *GameCatalogues = ":/i18n";
 // keeps the English source texts. Returns the catalogue's language, such as
 // "de" or "pt_BR", or an empty text for English.
 QString TranslateInto(const QLocale &locale);
+
+// The game's catalogue for the language TranslateInto would choose, on its
+// own; null for English.
+std::unique_ptr<QTranslator> LoadCatalogue(const QLocale &locale);
+
+// What the program prints before its QApplication exists (usage, refusals,
+// no display) cannot go through QCoreApplication::translate, which knows no
+// catalogue until then. These texts are marked with QT_TRANSLATE_NOOP and
+// looked up here: the catalogue of the player's locale, loaded once on first
+// use, null for English.
+const QTranslator *PlayerCatalogue();
+
+// A marked text from a catalogue; the English source when the catalogue is
+// null or lacks it.
+QString Translated(const QTranslator *catalogue, const char *context, const char *source);
 
 #endif

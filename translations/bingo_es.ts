@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: %2 (see &apos;%1 --help&apos;)</source>
+        <extracomment>One line on the terminal when the command line is refused: %1 is the program&apos;s name (keep it, and &quot;--help&quot;, as they are), %2 why, such as &quot;unknown option &apos;--frobnicate&apos;&quot;.</extracomment>
+        <translation>%1: %2 (consulte «%1 --help»)</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <extracomment>The option %1 (such as &quot;-style&quot;) needs a value and none follows it.</extracomment>
+        <translation>falta un valor tras «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <extracomment>The option %1 (such as &quot;--version&quot;) takes no value and was given one.</extracomment>
+        <translation>valor inesperado tras «%1»</translation>
+    </message>
+    <message>
+        <source>Play bingo against the computer: fill in a card, then mark the numbers as they are called.
+Nothing on the command line changes the game; Qt&apos;s own options, such as -style NAME,
+-platform NAME and -reverse, are passed on to Qt. See bingo(6) for how to play.</source>
+        <extracomment>What --help says of the game, under its usage line. Keep the lines about as long as these, the option names (-style, -platform, -reverse) and &quot;bingo(6)&quot;, the manual page, as they are.</extracomment>
+        <translation>Juegue al bingo contra el ordenador: rellene un cartón y marque los números a medida
+que se cantan. Nada en la línea de órdenes cambia el juego; las opciones del propio Qt,
+como -style NOMBRE, -platform NOMBRE y -reverse, se pasan a Qt. Consulte bingo(6)
+para saber cómo jugar.</translation>
+    </message>
+    <message>
+        <source>Show this help and quit.</source>
+        <extracomment>What --help lists beside -h, --help.</extracomment>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Show the name and version and quit.</source>
+        <extracomment>What --help lists beside -v, --version.</extracomment>
+        <translation>Muestra el nombre y la versión y termina.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is an option the game does not know, as typed, such as &quot;--frobnicate&quot;.</extracomment>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>%1 is a word on the command line that is no option, such as a file&apos;s name.</extracomment>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>Heading of the list of options in --help.</extracomment>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>First line of --help: %1 is the program&apos;s name.</extracomment>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+</context>
+<context>
     <name>DesktopServices</name>
     <message>
         <source>&amp;Yes</source>
@@ -12,6 +70,44 @@
         <source>&amp;No</source>
         <extracomment>Answer to &quot;Play again?&quot;: the game ends.</extracomment>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <extracomment>Why the game cannot start: the environment variable DISPLAY (keep its name) names no X display.</extracomment>
+        <translation>DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; does not answer</source>
+        <extracomment>Why the game cannot start: %1 is the X display&apos;s name, such as &quot;:0&quot;.</extracomment>
+        <translation>la pantalla X «%1» no responde</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR, where the Wayland display &quot;%1&quot; would be, is not set</source>
+        <extracomment>Why the game cannot start: the environment variable XDG_RUNTIME_DIR (keep its name) is not set, and the Wayland display %1, such as &quot;wayland-0&quot;, is looked for there.</extracomment>
+        <translation>XDG_RUNTIME_DIR, donde estaría la pantalla Wayland «%1», no está definida</translation>
+    </message>
+    <message>
+        <source>the Wayland display &quot;%1&quot; does not answer</source>
+        <extracomment>Why the game cannot start: %1 is the Wayland display&apos;s name, such as &quot;wayland-0&quot;.</extracomment>
+        <translation>la pantalla Wayland «%1» no responde</translation>
+    </message>
+    <message>
+        <source>no platform is named in &quot;%1&quot;</source>
+        <extracomment>Why the game cannot start: %1 is what the player set as the platform (QT_QPA_PLATFORM or -platform), such as &quot;;&quot;.</extracomment>
+        <translation>«%1» no nombra ninguna plataforma</translation>
+    </message>
+    <message>
+        <source>%1: needs a graphical session to start (%2)</source>
+        <extracomment>One line on the terminal when no display can be reached: %1 is the program&apos;s name (keep it), %2 the reasons why.</extracomment>
+        <translation>%1: necesita una sesión gráfica para iniciarse (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Stands between two reasons why the game cannot start, as in &quot;DISPLAY is not set; the Wayland display &quot;wayland-0&quot; does not answer&quot;.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 #include "CommandLine.h"
+#include "Translations.h"
 
+#include <QLocale>
 #include <QTest>
+#include <QTranslator>
 
 // How the command line is read: what informs, what is refused, and what is
 // left for Qt.
@@ -9,6 +12,7 @@ class tst_CommandLine : public QObject {
 private slots:
     void answersOrRefuses_data();
     void answersOrRefuses();
+    void helpListsTheGamesOptionsOnly_data();
     void helpListsTheGamesOptionsOnly();
 };
 
@@ -85,23 +89,51 @@ void tst_CommandLine::answersOrRefuses()
     QCOMPARE(answer.standardError, error);
 }
 
+void tst_CommandLine::helpListsTheGamesOptionsOnly_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("usage");   // the first line
+    QTest::addColumn<QString>("options"); // the heading over the list
+    QTest::newRow("English") << "en_US" << "Usage: bingo [options]" << "Options:";
+    QTest::newRow("German") << "de_DE" << "Aufruf: bingo [Optionen]" << "Optionen:";
+    QTest::newRow("French") << "fr_FR" << "Utilisation\u00a0: bingo [options]" << "Options\u00a0:";
+    QTest::newRow("Spanish") << "es_ES" << "Uso: bingo [opciones]" << "Opciones:";
+    QTest::newRow("Italian") << "it_IT" << "Uso: bingo [opzioni]" << "Opzioni:";
+    QTest::newRow("Dutch") << "nl_NL" << "Gebruik: bingo [opties]" << "Opties:";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "Uso: bingo [opções]" << "Opções:";
+}
+
 // The usage names the program as it is known, not by the path it was started
 // from, and Qt's options, passed on rather than the game's, stay out of the
-// option list.
+// option list. In every language the options keep their names, and nothing
+// of the parser's English is left.
 void tst_CommandLine::helpListsTheGamesOptionsOnly()
 {
-    const CommandLineAnswer help = ReadCommandLine({"/usr/games/bingo", "--help"});
+    QFETCH(QString, locale);
+    QFETCH(QString, usage);
+    QFETCH(QString, options);
+    const std::unique_ptr<QTranslator> catalogue = LoadCatalogue(QLocale(locale));
+    QCOMPARE(!catalogue, locale.startsWith("en"));
+
+    const CommandLineAnswer help = ReadCommandLine({"/usr/games/bingo", "--help"}, catalogue.get());
     QVERIFY(!help.play);
     QCOMPARE(help.status, 0);
     QCOMPARE(help.standardError, QString());
-    QVERIFY2(help.standardOutput.startsWith("Usage: bingo [options]\n"), qPrintable(help.standardOutput));
-    const QString options = help.standardOutput.section(QStringLiteral("\nOptions:\n"), 1);
-    const QStringList lines = options.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(help.standardOutput.startsWith(usage + u'\n'), qPrintable(help.standardOutput));
+    const QStringList parts = help.standardOutput.split(u'\n' + options + u'\n');
+    QVERIFY2(parts.size() == 2, qPrintable(help.standardOutput));
+    const QStringList lines = parts[1].split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     QVERIFY2(lines[0].startsWith("  -h, --help "), qPrintable(lines[0]));
     QVERIFY2(lines[1].startsWith("  -v, --version "), qPrintable(lines[1]));
+    if (catalogue) {
+        const QString english = ReadCommandLine({"bingo", "--help"}).standardOutput;
+        const QStringList englishLines = english.split(u'\n');
+        for (const QString &line : help.standardOutput.split(u'\n', Qt::SkipEmptyParts))
+            QVERIFY2(!englishLines.contains(line), qPrintable(QStringLiteral("\"%1\" is still English").arg(line)));
+    }
 
-    QCOMPARE(ReadCommandLine({"bingo", "-h"}).standardOutput, help.standardOutput);
+    QCOMPARE(ReadCommandLine({"bingo", "-h"}, catalogue.get()).standardOutput, help.standardOutput);
 }
 
 QTEST_APPLESS_MAIN(tst_CommandLine)

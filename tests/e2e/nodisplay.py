@@ -26,10 +26,11 @@ def dead_display():
 
 def environment(runtime, settings):
     """The test's environment with nothing of the caller's session in it,
-    and these NAME=VALUE settings added."""
+    English, and these NAME=VALUE settings added."""
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
-                        "XDG_SESSION_TYPE")}
+                        "XDG_SESSION_TYPE", "LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+    env["LANG"] = "C.UTF-8"
     env["XDG_RUNTIME_DIR"] = runtime
     for setting in settings.split():
         name, _, value = setting.partition("=")
