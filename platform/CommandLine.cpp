@@ -25,18 +25,7 @@ QString TypedOption(const QStringList &arguments, const QString &name)
     return u'-' + name;
 }
 
-// The game's texts in the catalogue's language: with no QCoreApplication yet,
-// tr() would give the English.
-class Texts {
-public:
-    explicit Texts(const QTranslator *catalogue) : m_catalogue(catalogue) {}
-    QString operator()(const char *source) const { return Translated(m_catalogue, "CommandLine", source); }
-
-private:
-    const QTranslator *m_catalogue;
-};
-
-CommandLineAnswer Refusal(const Texts &text, const QString &why)
+CommandLineAnswer Refusal(const CatalogueTexts &text, const QString &why)
 {
     //: One line on the terminal when the command line is refused: %1 is the
     //: program's name (keep it, and "--help", as they are), %2 why, such as
@@ -47,7 +36,7 @@ CommandLineAnswer Refusal(const Texts &text, const QString &why)
 
 // Why the parser refused, in the player's terms. With no QCoreApplication the
 // parser words it in English whatever the locale; the game says it itself.
-QString ParserRefusal(const Texts &text, const QString &error)
+QString ParserRefusal(const CatalogueTexts &text, const QString &error)
 {
     static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
     static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
@@ -67,7 +56,8 @@ QString ParserRefusal(const Texts &text, const QString &error)
 
 CommandLineAnswer ReadCommandLine(const QStringList &arguments, const QTranslator *catalogue)
 {
-    const Texts text(catalogue);
+    // With no QCoreApplication yet, tr() would give the English.
+    const CatalogueTexts text(catalogue, "CommandLine");
     QCommandLineParser parser;
     // Qt's options are words after a single dash; so are -h and -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -82,9 +72,9 @@ CommandLineAnswer ReadCommandLine(const QStringList &arguments, const QTranslato
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   //: What --help lists beside -h, --help.
                                   text(QT_TRANSLATE_NOOP("CommandLine", "Show this help and quit.")));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     //: What --help lists beside -v, --version.
-                                     text(QT_TRANSLATE_NOOP("CommandLine", "Show the name and version and quit.")));
+    //: What --help lists beside -v, --version.
+    const QString versionText = text(QT_TRANSLATE_NOOP("CommandLine", "Show the name and version and quit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, versionText);
     parser.addOption(help);
     parser.addOption(version);
     for (const QtOption &qt : QtOptions) {

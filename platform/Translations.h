@@ -33,4 +33,17 @@ const QTranslator *PlayerCatalogue();
 // null or lacks it.
 QString Translated(const QTranslator *catalogue, const char *context, const char *source);
 
+// The marked texts of one context, from one catalogue: text(QT_TRANSLATE_NOOP(
+// "Context", "...")).
+class CatalogueTexts {
+public:
+    CatalogueTexts(const QTranslator *catalogue, const char *context)
+        : m_catalogue(catalogue), m_context(context) {}
+    QString operator()(const char *source) const { return Translated(m_catalogue, m_context, source); }
+
+private:
+    const QTranslator *m_catalogue;
+    const char *m_context;
+};
+
 #endif

@@ -2,6 +2,7 @@
 
 #include "ProgramVersion.h"
 #include "QtOptions.h"
+#include "Translations.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,84 +27,119 @@ using namespace SettingBounds;
 
 namespace {
 
+// The refusals are printed before the QApplication exists, when tr() would
+// give the English: their texts come from the catalogue they are given.
+using Texts = CatalogueTexts;
+
 // A value as the line quotes it: a name 100 kB long is named by its start.
-QString Quoted(const QByteArray &value)
+QString Quoted(const Texts &text, const QByteArray &value)
 {
     constexpr int Longest = 40;
-    QString text = QString::fromLocal8Bit(value);
-    if (text.size() > Longest)
-        text = text.left(Longest) + QStringLiteral("...");
-    return u'\'' + text + u'\'';
+    QString shown = QString::fromLocal8Bit(value);
+    if (shown.size() > Longest)
+        shown = shown.left(Longest) + QStringLiteral("...");
+    //: How a refusal quotes what the player set (a value, a file's name, a
+    //: display): %1 is it, as typed.
+    return text(QT_TRANSLATE_NOOP("UnworkableSettings", "'%1'")).arg(shown);
 }
 
+// As the player writes it for Qt, whatever the language.
 QString Number(double value)
 {
     return QString::number(value, 'g', 4);
 }
 
-QString ScaleRange()
+// The refusals, one line each. Setting names (QT_SCALE_FACTOR, -platform ...)
+// stay as they are typed.
+
+QString ScaleRefusal(const Texts &text, const QByteArray &value)
 {
-    return QStringLiteral("%1 to %2").arg(Number(MinScale), Number(MaxScale));
+    //: %1 the value the player set, %2 and %3 the least and the largest
+    //: scale, as in "from 0.5 to 51 times".
+    return text(QT_TRANSLATE_NOOP("UnworkableSettings", "QT_SCALE_FACTOR=%1 cannot work: the game's "
+                                                        "windows can be scaled from %2 to %3 times"))
+        .arg(Quoted(text, value), Number(MinScale), Number(MaxScale));
 }
 
-// The refusals, one line each.
-
-QString ScaleRefusal(const QByteArray &value)
+QString ScreenScaleRefusal(const Texts &text, const QByteArray &entry)
 {
-    return QStringLiteral("QT_SCALE_FACTOR=%1 cannot work: the game's windows can be scaled from %2 times")
-        .arg(Quoted(value), ScaleRange());
+    //: %1 one screen's entry of the list the player set, %2 and %3 the
+    //: least and the largest factor.
+    return text(QT_TRANSLATE_NOOP("UnworkableSettings", "QT_SCREEN_SCALE_FACTORS entry %1 cannot work: "
+                                                        "a screen's factor is a number from %2 to %3"))
+        .arg(Quoted(text, entry), Number(MinScale), Number(MaxScale));
 }
 
-QString ScreenScaleRefusal(const QByteArray &entry)
+QString FontDpiRefusal(const Texts &text, const QByteArray &value)
 {
-    return QStringLiteral("QT_SCREEN_SCALE_FACTORS entry %1 cannot work: a screen's factor is a number "
-                          "from %2")
-        .arg(Quoted(entry), ScaleRange());
-}
-
-QString FontDpiRefusal(const QByteArray &value)
-{
-    return QStringLiteral("QT_FONT_DPI=%1 cannot work: it takes a whole number of dots per inch from %2 "
-                          "to %3")
-        .arg(Quoted(value))
+    //: %1 the value the player set, %2 and %3 the least and the largest
+    //: number of dots per inch.
+    return text(QT_TRANSLATE_NOOP("UnworkableSettings", "QT_FONT_DPI=%1 cannot work: it takes a whole "
+                                                        "number of dots per inch from %2 to %3"))
+        .arg(Quoted(text, value))
         .arg(MinFontDpi)
         .arg(MaxFontDpi);
 }
 
-QString TogetherRefusal(const QStringList &settings, double scale)
+QString TogetherRefusal(const Texts &text, const QStringList &settings, double scale)
 {
-    return QStringLiteral("%1 together scale the game's windows %2 times: they can be scaled from %3 times")
-        .arg(settings.join(QStringLiteral(" and ")), Number(scale), ScaleRange());
+    //: Stands between two settings, as in "QT_SCALE_FACTOR=40 and QT_FONT_DPI=960".
+    const QString between = text(QT_TRANSLATE_NOOP("UnworkableSettings", " and "));
+    //: %1 two or three settings, as in "QT_SCALE_FACTOR=40 and QT_FONT_DPI=960",
+    //: %2 the scale they make, %3 and %4 the least and the largest scale.
+    return text(QT_TRANSLATE_NOOP("UnworkableSettings", "%1 together scale the game's windows %2 times: "
+                                                        "they can be scaled from %3 to %4 times"))
+        .arg(settings.join(between), Number(scale), Number(MinScale), Number(MaxScale));
 }
 
-QString PlatformRefusal(const QByteArray &source, const QByteArray &value, const QByteArray &name,
-                        const QStringList &platforms)
+QString PlatformRefusal(const Texts &text, const QByteArray &source, const QByteArray &value,
+                        const QByteArray &name, const QStringList &platforms)
 {
-    const QString has = platforms.isEmpty()
-                            ? QStringLiteral("this Qt finds no platform at all")
-                            : QStringLiteral("this Qt has %1").arg(platforms.join(QStringLiteral(", ")));
+    //: Ends the refusal of a platform when Qt has none installed.
+    const QString none = text(QT_TRANSLATE_NOOP("UnworkableSettings", "this Qt finds no platform at all"));
+    //: Ends the refusal of a platform: %1 the platforms Qt has, as in
+    //: "offscreen, wayland, xcb".
+    const QString has = platforms.isEmpty() ? none
+                                            : text(QT_TRANSLATE_NOOP("UnworkableSettings", "this Qt has %1"))
+                                                  .arg(platforms.join(QStringLiteral(", ")));
     if (name.isEmpty())
-        return QStringLiteral("%1 %2 names no platform: %3")
-            .arg(QString::fromLatin1(source), Quoted(value), has);
-    return QStringLiteral("%1 %2: there is no platform %3; %4")
-        .arg(QString::fromLatin1(source), Quoted(value), Quoted(name), has);
+        //: %1 where the platform was set (QT_QPA_PLATFORM or -platform), %2
+        //: what was set there, %3 the platforms Qt has.
+        return text(QT_TRANSLATE_NOOP("UnworkableSettings", "%1 %2 names no platform: %3"))
+            .arg(QString::fromLatin1(source), Quoted(text, value), has);
+    //: %1 where the platform was set (QT_QPA_PLATFORM or -platform), %2 what
+    //: was set there, %3 the name Qt has no platform of, %4 the platforms it
+    //: has.
+    return text(QT_TRANSLATE_NOOP("UnworkableSettings", "%1 %2: there is no platform %3; %4"))
+        .arg(QString::fromLatin1(source), Quoted(text, value), Quoted(text, name), has);
 }
 
-QString Unreadable(int error)
+QString StyleSheetRefusal(const Texts &text, const QByteArray &path, const QString &why)
 {
-    return QStringLiteral("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+    //: %1 the style sheet's file as the player named it, %2 why, as in "it
+    //: is not a regular file".
+    return text(QT_TRANSLATE_NOOP("UnworkableSettings", "-stylesheet %1 cannot work: %2"))
+        .arg(Quoted(text, path), why);
 }
 
-QString StyleSheetRefusal(const QByteArray &path, const QString &why)
+// The system's own reason, which is English before the QApplication sets the
+// locale up.
+QString Unreadable(const Texts &text, int error)
 {
-    return QStringLiteral("-stylesheet %1 cannot work: %2").arg(Quoted(path), why);
+    //: Why a style sheet cannot work: %1 the system's reason, as in "No such
+    //: file or directory" (English).
+    return text(QT_TRANSLATE_NOOP("UnworkableSettings", "it cannot be read (%1)"))
+        .arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
-QString DepthRefusal(int depth, const QByteArray &display)
+QString DepthRefusal(const Texts &text, int depth, const QByteArray &display)
 {
-    return QStringLiteral("the X screen %1 shows %2-bit colour, which the game cannot draw: it needs a "
-                          "screen of %3-bit colour or more")
-        .arg(Quoted(display))
+    //: %1 the X display, %2 its screen's bits of colour, %3 the fewest the
+    //: game can draw with.
+    return text(QT_TRANSLATE_NOOP("UnworkableSettings", "the X screen %1 shows %2-bit colour, which the "
+                                                        "game cannot draw: it needs a screen of %3-bit "
+                                                        "colour or more"))
+        .arg(Quoted(text, display))
         .arg(depth)
         .arg(MinColourDepth);
 }
@@ -144,14 +180,14 @@ std::optional<double> Decimal(const QByteArray &text)
     return ok ? std::optional(value) : std::nullopt;
 }
 
-std::optional<QString> ScaleProblem(const StartSettings &settings)
+std::optional<QString> ScaleProblem(const Texts &text, const StartSettings &settings)
 {
     double scale = 1;
     QStringList set;
     if (settings.scaleFactor) {
         const std::optional<double> factor = Decimal(*settings.scaleFactor);
         if (!factor || !Sane(*factor))
-            return ScaleRefusal(*settings.scaleFactor);
+            return ScaleRefusal(text, *settings.scaleFactor);
         scale = *factor;
         set << QStringLiteral("QT_SCALE_FACTOR=") + QString::fromLocal8Bit(*settings.scaleFactor);
     }
@@ -162,7 +198,7 @@ std::optional<QString> ScaleProblem(const StartSettings &settings)
         bool ok = false;
         const int dpi = settings.fontDpi->trimmed().toInt(&ok, 0);
         if (!ok || dpi < MinFontDpi || dpi > MaxFontDpi)
-            return FontDpiRefusal(*settings.fontDpi);
+            return FontDpiRefusal(text, *settings.fontDpi);
     }
     QStringList screenSet = set;
     if (settings.screenScaleFactors) {
@@ -173,7 +209,7 @@ std::optional<QString> ScaleProblem(const StartSettings &settings)
             const qsizetype equals = entry.lastIndexOf('=');
             const std::optional<double> factor = Decimal(equals > 0 ? entry.sliced(equals + 1) : entry);
             if (!factor || !Sane(*factor))
-                return ScreenScaleRefusal(entry);
+                return ScreenScaleRefusal(text, entry);
             screens << *factor;
         }
         screenSet << QStringLiteral("QT_SCREEN_SCALE_FACTORS=")
@@ -185,12 +221,13 @@ std::optional<QString> ScaleProblem(const StartSettings &settings)
     }
     for (double screen : screens) {
         if (!Sane(scale * screen))
-            return TogetherRefusal(screenSet, scale * screen);
+            return TogetherRefusal(text, screenSet, scale * screen);
     }
     return std::nullopt;
 }
 
-std::optional<QString> PlatformProblem(const StartSettings &settings, const QStringList &platforms)
+std::optional<QString> PlatformProblem(const Texts &text, const StartSettings &settings,
+                                       const QStringList &platforms)
 {
     if (!settings.platform)
         return std::nullopt;
@@ -204,28 +241,33 @@ std::optional<QString> PlatformProblem(const StartSettings &settings, const QStr
         named = true;
         const QByteArray name = parts.first().toLower();
         if (!platforms.contains(QString::fromLocal8Bit(name)))
-            return PlatformRefusal(settings.platformSource, *settings.platform, parts.first(), platforms);
+            return PlatformRefusal(text, settings.platformSource, *settings.platform, parts.first(),
+                                   platforms);
     }
     if (!named)
-        return PlatformRefusal(settings.platformSource, *settings.platform, {}, platforms);
+        return PlatformRefusal(text, settings.platformSource, *settings.platform, {}, platforms);
     return std::nullopt;
 }
 
-std::optional<QString> StyleSheetProblem(const QByteArray &path)
+std::optional<QString> StyleSheetProblem(const Texts &text, const QByteArray &path)
 {
     struct stat info {};
     if (::stat(path.constData(), &info) != 0)
-        return StyleSheetRefusal(path, Unreadable(errno));
+        return StyleSheetRefusal(text, path, Unreadable(text, errno));
     // A device or a pipe may never end (/dev/zero), and opening a pipe waits.
     if (!S_ISREG(info.st_mode))
-        return StyleSheetRefusal(path, QStringLiteral("it is not a regular file"));
-    const QString tooLarge = QStringLiteral("a style sheet is at most %1 kB").arg(MaxStyleSheetBytes / 1024);
+        return StyleSheetRefusal(text, path,
+                                 //: Why a style sheet cannot work.
+                                 text(QT_TRANSLATE_NOOP("UnworkableSettings", "it is not a regular file")));
+    //: Why a style sheet cannot work: %1 the most it may have, in kilobytes.
+    const QString tooLarge = text(QT_TRANSLATE_NOOP("UnworkableSettings", "a style sheet is at most %1 kB"))
+                                 .arg(MaxStyleSheetBytes / 1024);
     if (info.st_size > MaxStyleSheetBytes)
-        return StyleSheetRefusal(path, tooLarge);
+        return StyleSheetRefusal(text, path, tooLarge);
     // The kernel's own files tell no size: read up to the bound.
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return StyleSheetRefusal(path, Unreadable(errno));
+        return StyleSheetRefusal(text, path, Unreadable(text, errno));
     qint64 total = 0;
     char buffer[65536];
     ssize_t got = 0;
@@ -234,9 +276,9 @@ std::optional<QString> StyleSheetProblem(const QByteArray &path)
     const int readError = errno;
     ::close(fd);
     if (total > MaxStyleSheetBytes)
-        return StyleSheetRefusal(path, tooLarge);
+        return StyleSheetRefusal(text, path, tooLarge);
     if (got < 0)
-        return StyleSheetRefusal(path, Unreadable(readError));
+        return StyleSheetRefusal(text, path, Unreadable(text, readError));
     return std::nullopt;
 }
 
@@ -260,7 +302,12 @@ QStringList PlatformFolders(int argc, char *argv[])
 
 void Print(const QString &line)
 {
-    std::fprintf(stderr, "%s: %s\n", BINGO_PROGRAM_NAME, line.toLocal8Bit().constData());
+    //: One line on the terminal refusing a setting: %1 the program's name
+    //: (keep it), %2 the setting and why it cannot work.
+    const QString shown = Translated(PlayerCatalogue(), "UnworkableSettings",
+                                     QT_TRANSLATE_NOOP("UnworkableSettings", "%1: %2"))
+                              .arg(QStringLiteral(BINGO_PROGRAM_NAME), line);
+    std::fprintf(stderr, "%s\n", shown.toLocal8Bit().constData());
 }
 
 } // namespace
@@ -305,29 +352,31 @@ QStringList AvailablePlatforms(int argc, char *argv[])
     return keys;
 }
 
-std::optional<QString> UnworkableSetting(const StartSettings &settings, const QStringList &platforms)
+std::optional<QString> UnworkableSetting(const StartSettings &settings, const QStringList &platforms,
+                                         const QTranslator *catalogue)
 {
-    if (auto problem = PlatformProblem(settings, platforms))
+    const Texts text(catalogue, "UnworkableSettings");
+    if (auto problem = PlatformProblem(text, settings, platforms))
         return problem;
-    if (auto problem = ScaleProblem(settings))
+    if (auto problem = ScaleProblem(text, settings))
         return problem;
     if (settings.styleSheet)
-        return StyleSheetProblem(*settings.styleSheet);
+        return StyleSheetProblem(text, *settings.styleSheet);
     return std::nullopt;
 }
 
-std::optional<QString> UndrawableScreen(int depth, const QByteArray &display)
+std::optional<QString> UndrawableScreen(int depth, const QByteArray &display, const QTranslator *catalogue)
 {
     if (depth >= MinColourDepth)
         return std::nullopt;
-    return DepthRefusal(depth, display);
+    return DepthRefusal(Texts(catalogue, "UnworkableSettings"), depth, display);
 }
 
 bool RefuseUnworkableSettings(int argc, char *argv[])
 {
     const StartSettings settings = ReadStartSettings(argc, argv);
     const QStringList platforms = settings.platform ? AvailablePlatforms(argc, argv) : QStringList();
-    const std::optional<QString> refusal = UnworkableSetting(settings, platforms);
+    const std::optional<QString> refusal = UnworkableSetting(settings, platforms, PlayerCatalogue());
     if (refusal)
         Print(*refusal);
     return !refusal;
@@ -355,7 +404,7 @@ bool RefuseUndrawableScreen(int argc, char *argv[])
             depth = screen.data->root_depth;
     }
     xcb_disconnect(connection);
-    const std::optional<QString> refusal = UndrawableScreen(depth, display);
+    const std::optional<QString> refusal = UndrawableScreen(depth, display, PlayerCatalogue());
     if (refusal)
         Print(*refusal);
     return !refusal;

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QTranslator;
+
 // Before the QApplication exists: the settings that Qt takes on trust and
 // that crash it, hang it, abort it or leave a window nobody can use. One
 // that cannot work is refused with one line that names it and says what
@@ -58,13 +60,17 @@ StartSettings ReadStartSettings(int argc, char *argv[]);
 QStringList AvailablePlatforms(int argc, char *argv[]);
 
 // The line that refuses the first setting that cannot work, without the
-// program's name or a newline; nothing when all of them can.
-std::optional<QString> UnworkableSetting(const StartSettings &settings, const QStringList &platforms);
+// program's name or a newline, in the catalogue's language (English when
+// null); nothing when all of them can.
+std::optional<QString> UnworkableSetting(const StartSettings &settings, const QStringList &platforms,
+                                         const QTranslator *catalogue = nullptr);
 
 // The line that refuses a screen of this colour depth, or nothing.
-std::optional<QString> UndrawableScreen(int depth, const QByteArray &display);
+std::optional<QString> UndrawableScreen(int depth, const QByteArray &display,
+                                        const QTranslator *catalogue = nullptr);
 
-// Print the refusal and give false when a setting cannot work.
+// Print the refusal in the player's language and give false when a setting
+// cannot work.
 bool RefuseUnworkableSettings(int argc, char *argv[]);
 // Once the window system is chosen: the same for an X screen whose colours
 // the game cannot draw.

@@ -28,7 +28,7 @@ struct Attempt {
 // Printed before the QApplication exists, so from the player's catalogue.
 QString Text(const char *source)
 {
-    return Translated(PlayerCatalogue(), "WindowSystem", source);
+    return CatalogueTexts(PlayerCatalogue(), "WindowSystem")(source);
 }
 
 // A display's name as the player gave it.
@@ -72,15 +72,15 @@ Attempt TryWayland()
             //: Why the game cannot start: the environment variable
             //: XDG_RUNTIME_DIR (keep its name) is not set, and the Wayland
             //: display %1, such as "wayland-0", is looked for there.
-            return {false, Named(QT_TRANSLATE_NOOP("WindowSystem",
-                                                   "XDG_RUNTIME_DIR, where the Wayland display \"%1\" would be, is not set"),
+            return {false, Named(QT_TRANSLATE_NOOP("WindowSystem", "XDG_RUNTIME_DIR, where the Wayland "
+                                                                   "display \"%1\" would be, is not set"),
                                  name)};
         path = runtime + '/' + name;
     }
     const auto unanswered = [&name] {
         //: Why the game cannot start: %1 is the Wayland display's name, such as "wayland-0".
-        return Attempt{false, Named(QT_TRANSLATE_NOOP("WindowSystem", "the Wayland display \"%1\" does not answer"),
-                                    name)};
+        const char *failure = QT_TRANSLATE_NOOP("WindowSystem", "the Wayland display \"%1\" does not answer");
+        return Attempt{false, Named(failure, name)};
     };
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -114,7 +114,8 @@ bool ChooseWindowSystem(int argc, char *argv[])
         if (name.isEmpty())
             //: Why the game cannot start: %1 is what the player set as the
             //: platform (QT_QPA_PLATFORM or -platform), such as ";".
-            attempt.failure = Named(QT_TRANSLATE_NOOP("WindowSystem", "no platform is named in \"%1\""), chosen);
+            attempt.failure =
+                Named(QT_TRANSLATE_NOOP("WindowSystem", "no platform is named in \"%1\""), chosen);
         else if (name == "xcb")
             attempt = TryX(argc, argv);
         else if (name.startsWith("wayland"))
@@ -135,8 +136,9 @@ bool ChooseWindowSystem(int argc, char *argv[])
     const QString between = Text(QT_TRANSLATE_NOOP("WindowSystem", "; "));
     //: One line on the terminal when no display can be reached: %1 is the
     //: program's name (keep it), %2 the reasons why.
-    const QString line = Text(QT_TRANSLATE_NOOP("WindowSystem", "%1: needs a graphical session to start (%2)"))
-                             .arg(QStringLiteral(BINGO_PROGRAM_NAME), failures.join(between));
-    std::fputs((line + u'\n').toLocal8Bit().constData(), stderr);
+    const QString line =
+        Text(QT_TRANSLATE_NOOP("WindowSystem", "%1: needs a graphical session to start (%2)"))
+            .arg(QStringLiteral(BINGO_PROGRAM_NAME), failures.join(between));
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     return false;
 }

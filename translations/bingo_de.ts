@@ -73,6 +73,89 @@ Wie gespielt wird, steht in bingo(6).</translation>
     </message>
 </context>
 <context>
+    <name>UnworkableSettings</name>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>How a refusal quotes what the player set (a value, a file&apos;s name, a display): %1 is it, as typed.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 cannot work: the game&apos;s windows can be scaled from %2 to %3 times</source>
+        <extracomment>%1 the value the player set, %2 and %3 the least and the largest scale, as in &quot;from 0.5 to 51 times&quot;.</extracomment>
+        <translation>QT_SCALE_FACTOR=%1 kann nicht funktionieren: die Fenster des Spiels lassen sich mit einem Faktor von %2 bis %3 skalieren</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS entry %1 cannot work: a screen&apos;s factor is a number from %2 to %3</source>
+        <extracomment>%1 one screen&apos;s entry of the list the player set, %2 and %3 the least and the largest factor.</extracomment>
+        <translation>QT_SCREEN_SCALE_FACTORS-Eintrag %1 kann nicht funktionieren: der Faktor eines Bildschirms ist eine Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>QT_FONT_DPI=%1 cannot work: it takes a whole number of dots per inch from %2 to %3</source>
+        <extracomment>%1 the value the player set, %2 and %3 the least and the largest number of dots per inch.</extracomment>
+        <translation>QT_FONT_DPI=%1 kann nicht funktionieren: erwartet wird eine ganze Zahl von Punkten pro Zoll von %2 bis %3</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Stands between two settings, as in &quot;QT_SCALE_FACTOR=40 and QT_FONT_DPI=960&quot;.</extracomment>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>%1 together scale the game&apos;s windows %2 times: they can be scaled from %3 to %4 times</source>
+        <extracomment>%1 two or three settings, as in &quot;QT_SCALE_FACTOR=40 and QT_FONT_DPI=960&quot;, %2 the scale they make, %3 and %4 the least and the largest scale.</extracomment>
+        <translation>%1 skalieren die Fenster des Spiels zusammen mit dem Faktor %2: möglich ist ein Faktor von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>this Qt finds no platform at all</source>
+        <extracomment>Ends the refusal of a platform when Qt has none installed.</extracomment>
+        <translation>dieses Qt findet überhaupt keine Plattform</translation>
+    </message>
+    <message>
+        <source>this Qt has %1</source>
+        <extracomment>Ends the refusal of a platform: %1 the platforms Qt has, as in &quot;offscreen, wayland, xcb&quot;.</extracomment>
+        <translation>dieses Qt hat %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 names no platform: %3</source>
+        <extracomment>%1 where the platform was set (QT_QPA_PLATFORM or -platform), %2 what was set there, %3 the platforms Qt has.</extracomment>
+        <translation>%1 %2 nennt keine Plattform: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: there is no platform %3; %4</source>
+        <extracomment>%1 where the platform was set (QT_QPA_PLATFORM or -platform), %2 what was set there, %3 the name Qt has no platform of, %4 the platforms it has.</extracomment>
+        <translation>%1 %2: es gibt keine Plattform %3; %4</translation>
+    </message>
+    <message>
+        <source>-stylesheet %1 cannot work: %2</source>
+        <extracomment>%1 the style sheet&apos;s file as the player named it, %2 why, as in &quot;it is not a regular file&quot;.</extracomment>
+        <translation>-stylesheet %1 kann nicht funktionieren: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <extracomment>Why a style sheet cannot work: %1 the system&apos;s reason, as in &quot;No such file or directory&quot; (English).</extracomment>
+        <translation>die Datei ist nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>the X screen %1 shows %2-bit colour, which the game cannot draw: it needs a screen of %3-bit colour or more</source>
+        <extracomment>%1 the X display, %2 its screen&apos;s bits of colour, %3 the fewest the game can draw with.</extracomment>
+        <translation>der X-Bildschirm %1 zeigt %2-Bit-Farbe, die das Spiel nicht zeichnen kann: es braucht einen Bildschirm mit %3-Bit-Farbe oder mehr</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a style sheet cannot work.</extracomment>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a style sheet is at most %1 kB</source>
+        <extracomment>Why a style sheet cannot work: %1 the most it may have, in kilobytes.</extracomment>
+        <translation>ein Stylesheet hat höchstens %1 kB</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line on the terminal refusing a setting: %1 the program&apos;s name (keep it), %2 the setting and why it cannot work.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>WindowSystem</name>
     <message>
         <source>DISPLAY is not set</source>

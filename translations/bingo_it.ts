@@ -73,6 +73,89 @@ bingo(6) per sapere come si gioca.</translation>
     </message>
 </context>
 <context>
+    <name>UnworkableSettings</name>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>How a refusal quotes what the player set (a value, a file&apos;s name, a display): %1 is it, as typed.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 cannot work: the game&apos;s windows can be scaled from %2 to %3 times</source>
+        <extracomment>%1 the value the player set, %2 and %3 the least and the largest scale, as in &quot;from 0.5 to 51 times&quot;.</extracomment>
+        <translation>QT_SCALE_FACTOR=%1 non può funzionare: la scala delle finestre del gioco va da %2 a %3</translation>
+    </message>
+    <message>
+        <source>QT_SCREEN_SCALE_FACTORS entry %1 cannot work: a screen&apos;s factor is a number from %2 to %3</source>
+        <extracomment>%1 one screen&apos;s entry of the list the player set, %2 and %3 the least and the largest factor.</extracomment>
+        <translation>la voce %1 di QT_SCREEN_SCALE_FACTORS non può funzionare: il fattore di uno schermo è un numero da %2 a %3</translation>
+    </message>
+    <message>
+        <source>QT_FONT_DPI=%1 cannot work: it takes a whole number of dots per inch from %2 to %3</source>
+        <extracomment>%1 the value the player set, %2 and %3 the least and the largest number of dots per inch.</extracomment>
+        <translation>QT_FONT_DPI=%1 non può funzionare: richiede un numero intero di punti per pollice da %2 a %3</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Stands between two settings, as in &quot;QT_SCALE_FACTOR=40 and QT_FONT_DPI=960&quot;.</extracomment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>%1 together scale the game&apos;s windows %2 times: they can be scaled from %3 to %4 times</source>
+        <extracomment>%1 two or three settings, as in &quot;QT_SCALE_FACTOR=40 and QT_FONT_DPI=960&quot;, %2 the scale they make, %3 and %4 the least and the largest scale.</extracomment>
+        <translation>%1 danno insieme alle finestre del gioco una scala di %2: la scala va da %3 a %4</translation>
+    </message>
+    <message>
+        <source>this Qt finds no platform at all</source>
+        <extracomment>Ends the refusal of a platform when Qt has none installed.</extracomment>
+        <translation>questo Qt non trova nessuna piattaforma</translation>
+    </message>
+    <message>
+        <source>this Qt has %1</source>
+        <extracomment>Ends the refusal of a platform: %1 the platforms Qt has, as in &quot;offscreen, wayland, xcb&quot;.</extracomment>
+        <translation>questo Qt ha %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 names no platform: %3</source>
+        <extracomment>%1 where the platform was set (QT_QPA_PLATFORM or -platform), %2 what was set there, %3 the platforms Qt has.</extracomment>
+        <translation>%1 %2 non indica alcuna piattaforma: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: there is no platform %3; %4</source>
+        <extracomment>%1 where the platform was set (QT_QPA_PLATFORM or -platform), %2 what was set there, %3 the name Qt has no platform of, %4 the platforms it has.</extracomment>
+        <translation>%1 %2: non esiste la piattaforma %3; %4</translation>
+    </message>
+    <message>
+        <source>-stylesheet %1 cannot work: %2</source>
+        <extracomment>%1 the style sheet&apos;s file as the player named it, %2 why, as in &quot;it is not a regular file&quot;.</extracomment>
+        <translation>-stylesheet %1 non può funzionare: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <extracomment>Why a style sheet cannot work: %1 the system&apos;s reason, as in &quot;No such file or directory&quot; (English).</extracomment>
+        <translation>non si può leggere (%1)</translation>
+    </message>
+    <message>
+        <source>the X screen %1 shows %2-bit colour, which the game cannot draw: it needs a screen of %3-bit colour or more</source>
+        <extracomment>%1 the X display, %2 its screen&apos;s bits of colour, %3 the fewest the game can draw with.</extracomment>
+        <translation>lo schermo X %1 mostra colori a %2 bit, che il gioco non sa disegnare: serve uno schermo con colori a %3 bit o più</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why a style sheet cannot work.</extracomment>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>a style sheet is at most %1 kB</source>
+        <extracomment>Why a style sheet cannot work: %1 the most it may have, in kilobytes.</extracomment>
+        <translation>un foglio di stile è al massimo di %1 kB</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One line on the terminal refusing a setting: %1 the program&apos;s name (keep it), %2 the setting and why it cannot work.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>WindowSystem</name>
     <message>
         <source>DISPLAY is not set</source>

@@ -23,7 +23,8 @@ cases=(
 for row in "${cases[@]}"; do
   IFS='|' read -r environment args <<<"$row"
   # shellcheck disable=SC2086 # one word per argument
-  env -u DISPLAY -u WAYLAND_DISPLAY $environment "$program" $args >"$scratch/out" 2>"$scratch/err" &
+  env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES $environment LANG=C.UTF-8 "$program" $args \
+    >"$scratch/out" 2>"$scratch/err" &
   pid=$!
   started=no
   for _ in $(seq 1000); do

@@ -2,9 +2,10 @@
 # Settings Qt would crash, hang or abort on, or that would leave a window
 # nobody can use, are refused before Qt starts: one line on standard error
 # naming the setting and what would work, nothing on standard output, exit
-# status 1, in a moment, with no display and on an X server alike. A screen
-# of 8-bit colour is refused the same way; the settings beside the refused
-# ones start the game on X.
+# status 1, in a moment, with no display and on an X server alike, in the
+# player's language where the game has it. A screen of 8-bit colour is
+# refused the same way; the settings beside the refused ones start the game
+# on X.
 #   settings.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -35,6 +36,7 @@ mkfifo "$scratch/pipe.qss"
 long=$(head -c 100000 /dev/zero | tr '\0' x)
 scales="from 0.5 to 51 times"
 platforms="*; this Qt has *offscreen*xcb*"
+nb=$'\xc2\xa0' # French puts a no-break space inside « » and before : and ;
 
 # Environment | arguments | the one line on standard error, a glob; @LONG@
 # is a name of 100 kB, @DIR@ a folder of the test's files.
@@ -59,6 +61,15 @@ cases=(
   "|-stylesheet @DIR@/pipe.qss|bingo: -stylesheet '*' cannot work: it is not a regular file"
   "|-stylesheet @DIR@/huge.qss|bingo: -stylesheet '*' cannot work: a style sheet is at most 1024 kB"
   "|-stylesheet @DIR@/missing.qss|bingo: -stylesheet '*' cannot work: it cannot be read (No such file or directory)"
+  # The player's language; setting names and values as typed.
+  "LANGUAGE=de QT_SCALE_FACTOR=0||bingo: QT_SCALE_FACTOR=„0“ kann nicht funktionieren: *Faktor von 0.5 bis 51 skalieren"
+  "LANG=de_DE.UTF-8|-platform garbage|bingo: -platform „garbage“: es gibt keine Plattform „garbage“; dieses Qt hat *xcb*"
+  "LANGUAGE=fr QT_FONT_DPI=100000||bingo${nb}: QT_FONT_DPI=«${nb}100000${nb}» ne peut pas fonctionner${nb}: *de 48 à 4896"
+  "LANGUAGE=fr|-stylesheet /dev/zero|bingo${nb}: -stylesheet «${nb}/dev/zero${nb}» ne peut pas fonctionner${nb}: ce n’est pas un fichier ordinaire"
+  "LANGUAGE=es QT_SCALE_FACTOR=40 QT_FONT_DPI=960||bingo: QT_SCALE_FACTOR=40 y QT_FONT_DPI=960 dan juntos a las ventanas del juego una escala de 400: la escala va de 0.5 a 51"
+  "LANGUAGE=it QT_QPA_PLATFORM=garbage||bingo: QT_QPA_PLATFORM «garbage»: non esiste la piattaforma «garbage»; questo Qt ha *xcb*"
+  "LANGUAGE=nl QT_SCREEN_SCALE_FACTORS=1000||bingo: QT_SCREEN_SCALE_FACTORS-item '1000' kan niet werken: *getal van 0.5 tot 51"
+  "LANG=pt_BR.UTF-8|-stylesheet @DIR@/huge.qss|bingo: -stylesheet '*' não pode funcionar: uma folha de estilo tem no máximo 1024 kB"
 )
 refused() { # refused DISPLAY ENVIRONMENT ARGUMENTS LINE
   local on=$1 environment=$2 args=$3 want_err=$4 status=0
@@ -66,8 +77,8 @@ refused() { # refused DISPLAY ENVIRONMENT ARGUMENTS LINE
   args=${args//@LONG@/$long}
   args=${args//@DIR@/$scratch}
   # shellcheck disable=SC2086 # one word per setting and argument
-  timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${on:+DISPLAY=$on} $environment \
-    "$program" $args >"$scratch/out" 2>"$scratch/err" || status=$?
+  timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+    LANG=C.UTF-8 ${on:+DISPLAY=$on} $environment "$program" $args >"$scratch/out" 2>"$scratch/err" || status=$?
   lines=$(wc -l <"$scratch/err")
   got_err=$(head -c 400 "$scratch/err")
   shown="${on:-no display}: ${environment:0:60} ${args:0:60}"
@@ -87,6 +98,8 @@ done
 # A screen whose colours the game cannot draw, by itself and named.
 refused "$grey" "" "" "bingo: the X screen '$grey' shows 8-bit colour, which the game cannot draw: *15-bit colour or more"
 refused "" "" "-display $grey" "bingo: the X screen '$grey' shows 8-bit colour, *"
+refused "$grey" "LANGUAGE=de" "" "bingo: der X-Bildschirm „$grey“ zeigt 8-Bit-Farbe, *mit 15-Bit-Farbe oder mehr"
+refused "$grey" "LANGUAGE=fr" "" "bingo${nb}: l’écran X «${nb}$grey${nb}» affiche des couleurs sur 8${nb}bits, *"
 
 # The neighbours start the game on X: once Qt has loaded its X platform it
 # is ended by a signal.
@@ -106,7 +119,8 @@ for row in "${neighbours[@]}"; do
   IFS='|' read -r on environment args <<<"$row"
   args=${args//@DIR@/$scratch}
   # shellcheck disable=SC2086 # one word per setting and argument
-  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$on" $environment "$program" $args \
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 DISPLAY="$on" \
+    $environment "$program" $args \
     >"$scratch/out" 2>"$scratch/err" &
   pid=$!
   started=no

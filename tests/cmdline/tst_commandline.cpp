@@ -130,7 +130,8 @@ void tst_CommandLine::helpListsTheGamesOptionsOnly()
         const QString english = ReadCommandLine({"bingo", "--help"}).standardOutput;
         const QStringList englishLines = english.split(u'\n');
         for (const QString &line : help.standardOutput.split(u'\n', Qt::SkipEmptyParts))
-            QVERIFY2(!englishLines.contains(line), qPrintable(QStringLiteral("\"%1\" is still English").arg(line)));
+            QVERIFY2(!englishLines.contains(line),
+                     qPrintable(QStringLiteral("\"%1\" is still English").arg(line)));
     }
 
     QCOMPARE(ReadCommandLine({"bingo", "-h"}, catalogue.get()).standardOutput, help.standardOutput);
