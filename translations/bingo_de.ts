@@ -371,7 +371,7 @@ Wie gespielt wird, steht in bingo(6).</translation>
     <message>
         <source>Arrow keys move from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column; Space or Enter daubs the cell&apos;s number once it is called.</source>
         <extracomment>What a screen reader says of the player&apos;s card as it takes the keyboard focus: the keys it takes. Name the keys as the keyboard labels them in the language.</extracomment>
-        <translation>Pfeiltasten gehen von Feld zu Feld, Pos1 und Ende an die Enden der Zeile, Bild auf und Bild ab an die Enden der Spalte; Leertaste oder Eingabetaste markiert die Zahl des Feldes, sobald sie aufgerufen ist.</translation>
+        <translation>Die Pfeiltasten gehen von Feld zu Feld, Pos1 und Ende an die Enden der Reihe, Bild auf und Bild ab an die Enden der Spalte; Leertaste oder Eingabetaste markiert die Zahl des Feldes, sobald sie gezogen ist.</translation>
     </message>
     <message>
         <source>daubed</source>
@@ -381,12 +381,12 @@ Wie gespielt wird, steht in bingo(6).</translation>
     <message>
         <source>called</source>
         <extracomment>What a screen reader says of a cell of the player&apos;s card whose number is called and not daubed yet.</extracomment>
-        <translation>aufgerufen</translation>
+        <translation>gezogen</translation>
     </message>
     <message>
         <source>not called</source>
         <extracomment>What a screen reader says of a cell of the player&apos;s card whose number is not called yet.</extracomment>
-        <translation>nicht aufgerufen</translation>
+        <translation>noch nicht gezogen</translation>
     </message>
 </context>
 </TS>

@@ -371,7 +371,7 @@ Voir bingo(6) pour savoir comment jouer.</translation>
     <message>
         <source>Arrow keys move from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column; Space or Enter daubs the cell&apos;s number once it is called.</source>
         <extracomment>What a screen reader says of the player&apos;s card as it takes the keyboard focus: the keys it takes. Name the keys as the keyboard labels them in the language.</extracomment>
-        <translation>Les flèches passent d&apos;une case à l&apos;autre, Début et Fin aux bouts de la ligne, Page précédente et Page suivante aux bouts de la colonne&#xa0;; Espace ou Entrée marque le numéro de la case dès qu&apos;il est tiré.</translation>
+        <translation>Les flèches passent d’une case à l’autre, Début et Fin aux bouts de la ligne, Page précédente et Page suivante aux bouts de la colonne&#xa0;; Espace ou Entrée marque le numéro de la case dès qu’il est tiré.</translation>
     </message>
     <message>
         <source>daubed</source>

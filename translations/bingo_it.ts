@@ -371,7 +371,7 @@ bingo(6) per sapere come si gioca.</translation>
     <message>
         <source>Arrow keys move from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column; Space or Enter daubs the cell&apos;s number once it is called.</source>
         <extracomment>What a screen reader says of the player&apos;s card as it takes the keyboard focus: the keys it takes. Name the keys as the keyboard labels them in the language.</extracomment>
-        <translation>Le frecce passano da una casella all&apos;altra, Home e Fine agli estremi della riga, Pag su e Pag giù agli estremi della colonna; Spazio o Invio segna il numero della casella appena è stato estratto.</translation>
+        <translation>Le frecce passano da una casella all’altra, Home e Fine agli estremi della riga, Pag su e Pag giù agli estremi della colonna; Spazio o Invio segna il numero della casella appena è stato estratto.</translation>
     </message>
     <message>
         <source>daubed</source>
