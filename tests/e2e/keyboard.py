@@ -21,13 +21,13 @@ import bingo
 import desktop
 from desktop import Not, check, fail, say, until
 
-# Calls 375 ms apart: a game is over in seconds, and a move and a daub
-# still fit between two calls.
-SPEED = 8
-# The computer wins the ties: a player who daubs every called number wins
-# about half the games (21 of 42 in twenty runs). Twelve lost in a row is
-# about one run in 4,000; a game takes 10 to 30 s.
-GAMES = 12
+# Calls half a second apart: a game is over in seconds, and a move and a
+# daub fit between two calls, in the sanitizer build too.
+SPEED = 6
+# The computer wins the ties: a player who daubs every called number at
+# once wins about half the games. Sixteen lost in a row is about one run in
+# 60,000; a game takes 10 to 30 s.
+GAMES = 16
 DAUB_KEYS = ("space", "Return", "KP_Enter")
 # The frame's colour and where it lies, outside the cell.
 FRAME_GAP, FRAME_WIDTH = 2, 3
@@ -76,11 +76,17 @@ class Card:
         while self.context.pending():
             self.context.iteration(False)
 
-    def cells(self):
-        """(name, state) of each cell, row by row."""
+    def names(self):
+        """The cells' names, row by row: "Your B 7"."""
         self.pump()
         self.table.clearCache()
-        return [(cell.name, cell.description) for cell in self.table]
+        return [cell.name for cell in self.table]
+
+    def states(self):
+        """Each cell's "called", "not called" or "daubed", row by row."""
+        self.pump()
+        self.table.clearCache()
+        return [cell.description for cell in self.table]
 
     def wait_focus(self, name, since, game):
         """Waits until the reader is told `name` is focused, after the first
@@ -164,6 +170,7 @@ def play_one(game, play, card, cells, number):
     """Daubs each called number of the card as it comes, until the game's
     outcome shows; returns its title."""
     d = game.d
+    names = card.names()
     daubs = keys = 0
     paused_once = number > 1
     deadline = time.monotonic() + 120
@@ -174,16 +181,16 @@ def play_one(game, play, card, cells, number):
                 % (number, verdict, daubs, keys / daubs if daubs else 0))
             return verdict
         try:
-            states = card.cells()
+            states = card.states()
         except Exception:
             continue  # the window going as the game ends
-        called = [i for i, (_, state) in enumerate(states) if state == "called"]
+        called = [i for i, state in enumerate(states) if state == "called"]
         if not called:
             time.sleep(0.01)
             continue
         target = min(called, key=lambda i: abs(i % 5 - card.column) + abs(i // 5 - card.row))
         column, row = target % 5, target // 5
-        name = states[target][0]
+        name = names[target]
         # Pause and Play answer their access key with the card focused; the
         # first daub is made paused, and its frame judged with no call on the way.
         pausing = not paused_once
@@ -213,10 +220,10 @@ def play_one(game, play, card, cells, number):
             if ended(game):
                 return True
             try:
-                cell = card.cells()[target]
+                state = card.states()[target]
             except Exception as error:
                 return Not(error)
-            return cell[1] == "daubed" or Not(cell)
+            return state == "daubed" or Not(state)
         until("%s daubed by %s" % (name, DAUB_KEYS[(daubs - 1) % len(DAUB_KEYS)]), daubed, 5)
         if pausing:
             game.press_pause(play, "Alt+P on Play from the card")
@@ -227,7 +234,7 @@ def enter_card(game, play, card, what):
     """Tab, Tab from END: the cursor on B row 1, told to the reader."""
     since = len(card.focused)
     game.d.keys(play, "Tab", "Tab")
-    first = card.cells()[0][0]
+    first = card.names()[0]
     check(card.wait_focus(first, since, game), "%s: the game ended before the card was reached"
           % what)
     # Pause, the card as a whole, then its cell, as a reader hears them.
