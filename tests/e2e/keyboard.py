@@ -13,6 +13,7 @@ card a table of its 25 cells, each saying "called", "not called" or
 "daubed". Each move of the cursor must reach the reader as the focus of the
 cell it comes to, and show on the screen as the frame round that cell.
     keyboard.py PATH-TO-BINGO"""
+import os
 import sys
 import time
 
@@ -250,7 +251,13 @@ def test():
         d = game.d
         d.session_bus()
         d.pointer_rest()
-        chooser = game.start(fast=True, speed=SPEED, env=accessible.ENVIRONMENT)
+        env = dict(accessible.ENVIRONMENT)
+        # Under the sanitizers, whole stacks, so that the copy of the last key
+        # Qt's screen-reader bridge leaves at exit is told apart from a leak of
+        # the game's (lsan.supp).
+        if os.environ.get("ASAN_OPTIONS"):
+            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
+        chooser = game.start(fast=True, speed=SPEED, env=env)
         reader = accessible.Reader()
         layout = game.layout
         cells = [layout.array(bingo.PLAY, name) for name in bingo.PLAYER_CELLS]
