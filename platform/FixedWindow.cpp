@@ -7,54 +7,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <xcb/xcb.h>
-
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
-
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return atom;
-}
-
-// Qt never asks for this state, and a window manager drops _NET_WM_STATE when
-// a window is withdrawn, so it is written again before every mapping.
-void SkipTaskbar(WId window)
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip[] = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                               Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    if (state == XCB_ATOM_NONE || skip[0] == XCB_ATOM_NONE)
-        return;
-    const auto id = static_cast<xcb_window_t>(window);
-    // Keep whatever states Qt itself has written.
-    const auto cookie = xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 32);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
-    QList<xcb_atom_t> atoms;
-    if (reply && reply->format == 32) {
-        const auto *existing = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
-        atoms = QList<xcb_atom_t>(existing, existing + xcb_get_property_value_length(reply) / 4);
-    }
-    free(reply);
-    for (xcb_atom_t atom : skip)
-        if (atom != XCB_ATOM_NONE && !atoms.contains(atom))
-            atoms.append(atom);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
-                        static_cast<uint32_t>(atoms.size()), atoms.constData());
-    xcb_flush(connection);
-}
 
 // Hands back to the system the whole pages of pixels that lie in the
 // program's read-only data: nothing ever writes them, so the next drawing
@@ -137,13 +93,9 @@ void FixedWindow::hideEvent(QHideEvent *event)
 
 void FixedWindow::showEvent(QShowEvent *event)
 {
-    // The native window exists by now but is not mapped yet.
-    if (testAttribute(Qt::WA_WState_Created))
-        SkipTaskbar(winId());
     QWidget::showEvent(event);
-    // A window left out of the task bar is no window to focus on its own
-    // for some managers (openbox), and others focus only what the pointer is
-    // over (fvwm): the window asks for the focus, and Qt sends the request
-    // once the window is mapped.
+    // Some managers focus only what the pointer is over (fvwm), or no new
+    // window of a program that has one already (openbox): the window asks
+    // for the focus, and Qt sends the request once the window is mapped.
     activateWindow();
 }

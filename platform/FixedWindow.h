@@ -8,8 +8,11 @@
 #include <QWidget>
 
 // A top-level window with a fixed frame: a fixed client size given in twips,
-// a title bar with no buttons, no task-bar entry, the system's placement,
-// and a picture drawn unscaled from the top-left corner behind every control.
+// a title bar with no buttons, the system's placement, and a picture drawn
+// unscaled from the top-left corner behind every control. It keeps its
+// task-bar entry: the desktops that leave such a window out of the task bar
+// leave it out of their window switching too, and a covered game would be
+// lost.
 class FixedWindow : public QWidget {
     Q_OBJECT
 public:

@@ -168,7 +168,8 @@ class Game:
 
     def check_frame(self, window, name):
         """The frame the design gives: the fixed size, no minimise, maximise
-        or close offered, and no task-bar entry."""
+        or close offered; and the task bar's and the pager's entries the
+        desktop's window switching needs to find the window."""
         size = self.layout.size(name)
         got = self.d.client_size(window)
         check(got == size, "client size %s, not %s" % (got, size))
@@ -178,8 +179,8 @@ class Game:
         # 8 minimise, 16 maximise, 32 close: none may be offered.
         check(not functions & 56, "_MOTIF_WM_HINTS still grants functions %d of "
               "minimise/maximise/close" % (functions & 56))
-        check(self.d.skips_taskbar(window), "_NET_WM_STATE lacks _NET_WM_STATE_SKIP_TASKBAR: %s"
-              % self.d.net_wm_state(window))
+        skips = [s for s in self.d.net_wm_state(window) if "_SKIP_" in s]
+        check(not skips, "_NET_WM_STATE keeps the window from the desktop's switching: %s" % skips)
 
     # -- "Choose Numbers"
 

@@ -305,8 +305,14 @@ class Image:
 
 
 # The window managers a desktop can run, as Debian ships them: the command,
-# and the files its home needs.
-MANAGERS = ("openbox", "metacity", "icewm", "fluxbox", "fvwm")
+# and the files its home needs. GNOME's mutter, Xfce's xfwm4, MATE's marco
+# and KDE's kwin_x11 are the managers of the desktops people use most.
+MANAGERS = ("openbox", "metacity", "icewm", "fluxbox", "fvwm",
+            "mutter", "xfwm4", "marco", "kwin_x11")
+# Those that keep their settings behind a session bus (xfwm4 asks xfconfd,
+# which the bus starts; kwin its global shortcuts, kglobalaccel), started on
+# a bus of the desktop's own as a login gives one.
+SESSION_BUS_MANAGERS = ("xfwm4", "kwin_x11")
 
 
 def _manager_command(manager, home):
@@ -325,6 +331,14 @@ def _manager_command(manager, home):
         return ["fluxbox", "-rc", init]
     if manager == "fvwm":
         return ["fvwm"]
+    if manager == "mutter":
+        return ["mutter", "--x11", "--replace", "--sm-disable"]
+    if manager == "xfwm4":
+        return ["xfwm4", "--replace", "--compositor=on"]
+    if manager == "marco":
+        return ["marco", "--replace", "--sm-disable"]
+    if manager == "kwin_x11":
+        return ["kwin_x11", "--replace"]
     fail("unknown window manager '%s' (one of %s)" % (manager, ", ".join(MANAGERS)))
 
 
@@ -528,6 +542,10 @@ class Desktop:
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    DBUS_SESSION_BUS_ADDRESS="disabled:", NO_AT_BRIDGE="1",
                    GSETTINGS_BACKEND="memory")
+        if self.manager in SESSION_BUS_MANAGERS:
+            # What the bus starts for the manager gets the manager's home.
+            env["DBUS_SESSION_BUS_ADDRESS"] = self._bus(
+                "manager-bus", dict(env, DBUS_SESSION_BUS_ADDRESS=""))
         log = open(os.path.join(self.scratch, "manager.log"), "w")
         self.wm = subprocess.Popen(command, env=env, stdout=log, stderr=log)
         self._own.insert(0, (self.wm, signal.SIGTERM))
@@ -643,21 +661,26 @@ class Desktop:
         and what it launches from here on; returns its address. What the bus
         starts on demand (the accessibility bus) sees this desktop's
         display. It is ended with the desktop."""
-        path = os.path.join(self.scratch, "bus")
+        address = self._bus("bus")
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        return address
+
+    def _bus(self, name, env=None):
+        """A session bus at `name` in the scratch folder, what it starts
+        getting `env` (this test's environment when None); its address."""
+        path = os.path.join(self.scratch, name)
         address = "unix:path=" + path
         if shutil.which("dbus-daemon") is None:
             fail("dbus-daemon is not installed")
-        log = open(os.path.join(self.scratch, "bus.log"), "w")
+        log = open(path + ".log", "w")
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--address=" + address],
-                               stdout=log, stderr=log)
+                               stdout=log, stderr=log, env=env)
         self.own(bus)
 
         def listening():
-            check(bus.poll() is None, "dbus-daemon ended: %s"
-                  % open(os.path.join(self.scratch, "bus.log")).read())
+            check(bus.poll() is None, "dbus-daemon ended: %s" % _read(path + ".log"))
             return os.path.exists(path) or Not("no socket yet")
         until("the session bus at %s" % path, listening, 5)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
         return address
 
     def own(self, process, how=signal.SIGTERM):
@@ -822,9 +845,6 @@ class Desktop:
     def net_wm_state(self, window):
         """The names of the atoms of _NET_WM_STATE."""
         return [self.atom_name(a) for a in (self.property(window, "_NET_WM_STATE") or [])]
-
-    def skips_taskbar(self, window):
-        return "_NET_WM_STATE_SKIP_TASKBAR" in self.net_wm_state(window)
 
     def wm_class(self, window):
         """WM_CLASS as (instance, class)."""

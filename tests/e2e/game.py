@@ -102,8 +102,6 @@ def test():
         chooser = d.wait_window(game.chooser_title)
         d.wait_gone(game.play_title, 5)
         check(not d.has_window(game.question), "'Continue' still open after Yes")
-        # A window manager forgets the state of a withdrawn window.
-        check(d.skips_taskbar(chooser), "'Choose Numbers' shown again does not skip the task bar")
         d.pointer_away()
         d.wait_active(chooser, 5, "'Choose Numbers' after Yes")
         again = d.wait_still(chooser, grid, 5, "the card after Yes")
@@ -123,7 +121,6 @@ def test():
         shot = shots[first]
         state = game.display_state(shot)
         check(state == "empty", "the call display is not empty at the new game's start (%s)" % state)
-        check(d.skips_taskbar(play), "'Play Bingo!' shown again does not skip the task bar")
         say("display drawn in picture %d of %d" % (first + 1, len(shots)))
         check(shot.white_pixels(layout.board()) < 5,
               "the board still shows called numbers at the new game's start")
