@@ -1104,8 +1104,9 @@ class Desktop:
         """Minimises an active window as a player does, with the manager's
         own stock binding: openbox's window menu (Alt+Space) and its
         "Iconify" (N), fvwm's title-bar button 6 (the third from the right),
-        fluxbox's Alt+F9. Returns False under a manager that offers no
-        minimise for a window without one (icewm, metacity)."""
+        fluxbox's Alt+F9, kwin's Meta+PgDown. Returns False under a manager
+        that offers no minimise for a window without one (icewm, metacity,
+        xfwm4, whose Alt+F9 leaves it alone)."""
         if self.manager == "openbox":
             self.keys(window, "alt+space")
             until("openbox's window menu open", self.menu_open, 5)
@@ -1118,6 +1119,8 @@ class Desktop:
             # Square buttons as tall as the title, from the right-hand end.
             title = top - bottom
             self.click_root(x + width - 5 * title // 2, y - title // 2)
+        elif self.manager == "kwin_x11":
+            self.keys(window, "super+Next")
         elif self.manager == "fluxbox":
             # On a loaded machine fluxbox can let a key press go by; the key
             # is pressed again until the window goes.
