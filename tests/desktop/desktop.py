@@ -144,9 +144,24 @@ def holds(what, check, seconds, interval=0.05):
     until(what, still, seconds + 5, interval)
 
 
+class Skipped(Exception):
+    """What the test needs cannot run on this machine, for a reason the
+    test has checked and names."""
+
+
+# The status of a test that could not run; CTest reads it as a skip
+# (SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
+def skip(reason):
+    raise Skipped(reason)
+
+
 def run(test):
     """Runs test() and exits with its verdict: 0 and "PASS", or 1 and
-    "FAIL: ..." (a Failure, a Timeout or any error, with its trace)."""
+    "FAIL: ..." (a Failure, a Timeout or any error, with its trace), or
+    SKIPPED and "SKIP: why" when the test found it could not run."""
     # ctest's TIMEOUT and a Ctrl+C end the test through its clean-up.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     try:
@@ -154,6 +169,9 @@ def run(test):
     except Failure as failure:
         print("FAIL: %s" % failure, file=sys.stderr, flush=True)
         sys.exit(1)
+    except Skipped as reason:
+        print("SKIP: %s" % reason, flush=True)
+        sys.exit(SKIPPED)
     print("PASS", flush=True)
     sys.exit(0)
 
@@ -430,6 +448,120 @@ class Weston:
                 "DISPLAY": self.x.display_name, "XDG_SESSION_TYPE": "wayland"}
 
 
+class GnomeShell:
+    """GNOME's shell as a Wayland compositor with XWayland, nested in a
+    window of a running Desktop (`host`, started with no manager, whose own
+    key bindings would take the shell's), which sends it the keyboard: the
+    way GNOME's own session offers both displays. It asks a system bus for
+    the accounts and the session it shows, so it gets one of its own, and a
+    session bus of its own. Started, it has `x`, a Desktop on its XWayland
+    display for finding windows (keys are typed on the host); it skips the
+    test (desktop.skip) when it cannot start here, saying why."""
+
+    def __init__(self, host):
+        self.host = host
+        self.runtime = os.path.join(host.scratch, "gnome-runtime")
+        self.socket = "bingo-gnome-%d" % os.getpid()
+        self.x = None
+
+    def _system_bus(self):
+        path = os.path.join(self.host.scratch, "system-bus")
+        config = path + ".conf"
+        with open(config, "w") as f:
+            f.write('<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"'
+                    ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+                    "<busconfig><type>system</type><listen>unix:path=%s</listen>"
+                    "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\"/>"
+                    "<allow receive_sender=\"*\"/>"
+                    "<allow own=\"*\"/></policy></busconfig>\n" % path)
+        log = open(path + ".log", "w")
+        bus = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork"],
+                               stdout=log, stderr=log)
+        self.host.own(bus)
+        until("the system bus at %s" % path,
+              lambda: (check(bus.poll() is None, "dbus-daemon ended: %s" % _read(path + ".log"))
+                       or os.path.exists(path)), 5)
+        return "unix:path=" + path
+
+    def __enter__(self):
+        if shutil.which("gnome-shell") is None:
+            fail("gnome-shell is not installed")
+        os.mkdir(self.runtime, 0o700)
+        home = os.path.join(self.host.scratch, "gnome-home")
+        os.makedirs(os.path.join(home, ".config"))
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_RUNTIME_DIR=self.runtime, DISPLAY=self.host.display_name,
+                   GSETTINGS_BACKEND="memory", XDG_CURRENT_DESKTOP="GNOME",
+                   XDG_SESSION_TYPE="wayland")
+        env.pop("WAYLAND_DISPLAY", None)
+        env["DBUS_SYSTEM_BUS_ADDRESS"] = self._system_bus()
+        env["DBUS_SESSION_BUS_ADDRESS"] = self.host._bus("gnome-session-bus", env)
+        log = os.path.join(self.host.scratch, "gnome-shell.log")
+        with open(log, "w") as out:
+            shell = subprocess.Popen(["gnome-shell", "--nested", "--wayland",
+                                      "--wayland-display=" + self.socket],
+                                     env=env, stdout=out, stderr=out)
+        self.host.own(shell)
+
+        def xwayland():
+            if shell.poll() is not None:
+                skip("gnome-shell --nested --wayland ended with status %d: %s"
+                     % (shell.returncode, _read(log)[-2000:]))
+            for entry in os.listdir("/proc"):
+                try:
+                    with open("/proc/%s/stat" % entry) as f:
+                        parent = int(f.read().rpartition(")")[2].split()[1])
+                    if parent != shell.pid:
+                        continue
+                    with open("/proc/%s/cmdline" % entry, "rb") as f:
+                        words = f.read().decode(errors="replace").split("\0")
+                except (OSError, ValueError, IndexError):
+                    continue
+                if os.path.basename(words[0]) == "Xwayland":
+                    name = next((w for w in words[1:] if re.fullmatch(r":\d+", w)), None)
+                    auth = words.index("-auth") if "-auth" in words else None
+                    return name and (name, auth and words[auth + 1])
+            return Not("no XWayland of gnome-shell's yet")
+        try:
+            display, self.auth = until("gnome-shell starting its XWayland", xwayland, 30)
+        except Timeout:
+            skip("gnome-shell --nested --wayland started no XWayland in 30 s: %s"
+                 % _read(log)[-2000:])
+        # Its XWayland lets in only the holders of the shell's cookie; the
+        # host's server asks for none.
+        if self.auth:
+            os.environ["XAUTHORITY"] = self.auth
+        self.x = Desktop.on(display)
+        self.x.manager = "gnome-shell"
+        until("gnome-shell's window manager on XWayland %s" % display,
+              lambda: self.x.property(self.x.root, "_NET_SUPPORTING_WM_CHECK"), 20)
+        # The shell's own window on the host takes the keyboard there.
+        self.window = until("gnome-shell's window on %s" % self.host.display_name,
+                            lambda: next((w for w, _ in self.host.shown_windows()
+                                          if self.host._pid_of(w) == shell.pid), None), 10)
+        # With no manager on the host, the keys go to the window under the
+        # pointer: the shell's, which then has it too.
+        width, height = self.host.client_size(self.window)
+        self.host.move(self.window, width // 2, height // 2)
+        self.x.keyboard = self.host
+        # The shell starts in its overview, which a player leaves to play.
+        self.host.keys(None, "Escape")
+        return self
+
+    def __exit__(self, *_):
+        if self.x is not None:
+            self.x.stop()
+
+    def session(self):
+        """The environment of a program the shell starts: both displays."""
+        session = {"XDG_RUNTIME_DIR": self.runtime, "WAYLAND_DISPLAY": self.socket,
+                   "DISPLAY": self.x.display_name, "XDG_SESSION_TYPE": "wayland",
+                   "XDG_CURRENT_DESKTOP": "GNOME"}
+        if self.auth:
+            session["XAUTHORITY"] = self.auth
+        return session
+
+
 def _read(path):
     try:
         with open(path, errors="replace") as f:
@@ -453,6 +585,9 @@ class Desktop:
         self._watches = {}
         self.x = None
         self.display_name = None
+        # The desktop whose server the keys are typed on: this one, or the
+        # host of a nested compositor that hands them on.
+        self.keyboard = self
 
     @classmethod
     def on(cls, display_name):
@@ -480,7 +615,8 @@ class Desktop:
             os.environ.pop(name, None)
         os.environ["LC_ALL"] = "C.UTF-8"
         os.environ["DISPLAY"] = self.display_name
-        self._start_manager()
+        if self.manager is not None:
+            self._start_manager()
         return self
 
     def _start_server(self):
@@ -906,15 +1042,16 @@ class Desktop:
         for no window (waking a screen reader)."""
         if window is not None:
             self.wait_active(window)
+        board = self.keyboard
         for stroke in strokes:
-            codes = [self._keycode(k) for k in stroke.split("+")]
+            codes = [board._keycode(k) for k in stroke.split("+")]
             for code in codes:
-                xtest.fake_input(self.x, X.KeyPress, code)
-            self.x.sync()
+                xtest.fake_input(board.x, X.KeyPress, code)
+            board.x.sync()
             time.sleep(pace / 2)
             for code in reversed(codes):
-                xtest.fake_input(self.x, X.KeyRelease, code)
-            self.x.sync()
+                xtest.fake_input(board.x, X.KeyRelease, code)
+            board.x.sync()
             time.sleep(pace / 2)
 
     def click_root(self, x, y, button=1):

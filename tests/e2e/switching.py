@@ -3,7 +3,10 @@ desktop's own window switching: a quick Alt+Tab, typed through XTest as a
 player types it, brings back "Choose Numbers", "Play Bingo!" and the box of
 the outcome in turn, each active, and its access keys then work: Alt+P plays
 the card, Alt+P on Pause changes its caption, Return answers the box.
-    switching.py PATH-TO-BINGO WINDOW-MANAGER"""
+Under GNOME's shell on Wayland the game is an X client of the shell's
+XWayland, as the shell starts it; where the shell cannot start here the test
+says why and is skipped.
+    switching.py PATH-TO-BINGO WINDOW-MANAGER|gnome-shell"""
 import subprocess
 import sys
 
@@ -21,17 +24,17 @@ class Covers:
     started meanwhile would."""
 
     def __init__(self, d):
-        self.d, self.count = d, 0
+        self.d, self.count, self.processes = d, 0, []
 
     def cover(self, window, what):
         self.count += 1
         title = "cover %d" % self.count
         x, y = self.d.position(window)
         width, height = self.d.client_size(window)
-        self.d.launch(["xlogo", "-title", title,
+        self.processes.append(self.d.launch(["xlogo", "-title", title,
                        "-geometry", "%dx%d+%d+%d" % (width + 200, height + 200,
                                                      max(0, x - 100), max(0, y - 100))],
-                      stderr=subprocess.DEVNULL)
+                      stderr=subprocess.DEVNULL))
         cover = self.d.wait_window(title)
         try:
             self.d.wait_active(cover, 3, "'%s' over %s" % (title, what))
@@ -60,34 +63,66 @@ def switch_back(d, window, what):
 
 
 def test():
-    with bingo.Game(sys.argv[1], sys.argv[2]) as game:
-        d = game.d
-        covers = Covers(d)
-        say("== 'Choose Numbers' under %s, covered, then Alt+Tab" % d.manager)
+    if sys.argv[2] != "gnome-shell":
+        with bingo.Game(sys.argv[1], sys.argv[2]) as game:
+            play_covered(game)
+        return
+    # GNOME on Wayland, the game started as the shell starts it: an X client
+    # of the shell's XWayland.
+    with desktop.Desktop(None) as host, desktop.GnomeShell(host) as shell, \
+            bingo.Game(sys.argv[1], on=shell.x) as game:
+        check_switching(shell.x)
+        play_covered(game, shell.session(), ("QT_QPA_PLATFORM",))
+
+
+def check_switching(d):
+    """Skips the test unless the desktop's Alt+Tab brings one program's
+    window back from under another program's here, with no game at all:
+    the game's part cannot be judged where nothing is switched to."""
+    clock = d.launch(["xclock", "-title", "switch probe"], stderr=subprocess.DEVNULL)
+    covers = Covers(d)
+    try:
+        probe = d.wait_window("switch probe")
+        d.wait_active(probe, 5, "'switch probe'")
+        covers.cover(probe, "'switch probe'")
+        switch_back(d, probe, "'switch probe' back")
+    except Timeout as timeout:
+        desktop.skip("%s cannot switch windows by Alt+Tab here: %s" % (d.manager, timeout))
+    finally:
+        for process in (clock, *covers.processes):
+            process.kill()
+            process.wait()
+
+
+def play_covered(game, session=None, unset=()):
+    d = game.d
+    covers = Covers(d)
+    say("== 'Choose Numbers' under %s, covered, then Alt+Tab" % d.manager)
+    if d.keyboard is d:
         d.pointer_rest()
-        chooser = game.start(fast=True, speed=SPEED)
-        d.wait_active(chooser, 5, "'Choose Numbers' at start")
-        game.keys_random(chooser)
-        covers.cover(chooser, "'Choose Numbers'")
-        switch_back(d, chooser, "'Choose Numbers' back")
-        play = game.keys_play(chooser, "'Play Bingo!' after Alt+P on the chooser found again")
+    chooser = game.start(fast=True, speed=SPEED, env=session, unset=unset, timeout=20)
+    d.wait_active(chooser, 5, "'Choose Numbers' at start")
+    game.keys_random(chooser)
+    covers.cover(chooser, "'Choose Numbers'")
+    switch_back(d, chooser, "'Choose Numbers' back")
+    play = game.keys_play(chooser, "'Play Bingo!' after Alt+P on the chooser found again")
 
-        say("== 'Play Bingo!' covered, then Alt+Tab")
-        game.press_pause(play, "Alt+P on Pause")
-        covers.cover(play, "'Play Bingo!'")
-        switch_back(d, play, "'Play Bingo!' back")
-        game.press_pause(play, "Alt+P on Play, the window found again")
+    say("== 'Play Bingo!' covered, then Alt+Tab")
+    game.press_pause(play, "Alt+P on Pause")
+    covers.cover(play, "'Play Bingo!'")
+    switch_back(d, play, "'Play Bingo!' back")
+    game.press_pause(play, "Alt+P on Play, the window found again")
 
-        say("== the box of the outcome covered, then Alt+Tab")
-        verdict, box = game.wait_verdict()
-        d.wait_active(box, 5, "'%s'" % verdict)
-        covers.cover(box, "'%s'" % verdict)
-        switch_back(d, box, "'%s' back" % verdict)
-        d.keys(box, "Return")
-        question = d.wait_window(game.question)
-        d.wait_active(question, 5, "'%s'" % game.question)
-        d.keys(question, "alt+n")
-        game.check_ended("No at '%s'" % game.question)
+    say("== the box of the outcome covered, then Alt+Tab")
+    verdict, box = game.wait_verdict()
+    d.wait_active(box, 5, "'%s'" % verdict)
+    covers.cover(box, "'%s'" % verdict)
+    switch_back(d, box, "'%s' back" % verdict)
+    d.keys(box, "Return")
+    question = d.wait_window(game.question)
+    d.wait_active(question, 5, "'%s'" % game.question)
+    d.keys(question, "alt+n")
+    game.check_ended("No at '%s'" % game.question)
 
 
 desktop.run(test)
