@@ -2,11 +2,14 @@
 #define BINGO_PLATFORM_REACHABLEWINDOWS_H
 
 #include <QObject>
+#include <QSet>
 
 // The game's windows have a fixed size and no minimise, yet many window
 // managers offer both. A window the manager minimises comes straight back,
 // or the game could be left running with no window to reach; one it
-// maximises or makes full-screen returns to its own size.
+// maximises or makes full-screen returns to its own size. On Wayland, where
+// the compositor's size is the law, a window takes a maximised or full-screen
+// size until the compositor or Qt's title bar makes it normal again.
 class ReachableWindows : public QObject {
     Q_OBJECT
 public:
@@ -14,6 +17,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QSet<QObject *> m_pinned; // shown, not drawn yet: held at their own size
 };
 
 // Watches every window of the application from now on.

@@ -1,0 +1,310 @@
+"""The game on native Wayland, as a player who chose it runs it
+(QT_QPA_PLATFORM=wayland), under weston's desktop shell: a maximise from
+weston's own Super+Shift+M and from the maximise button of Qt's title bar, and
+a full screen by Super+Shift+F, each and its undoing by the same key or
+button, on "Choose Numbers", "Play Bingo!" and the box of the outcome. The
+game lives through each; stretched, a window is drawn all over, its picture
+at its own size; back, it has its own size and looks as before; and the game
+ends with status 0 by its own keys. The keys and clicks are the host server's, which weston's X11
+backend hands on; where a window lies on weston's screen is read from the
+game's own Wayland messages (libwayland's log), as the pointer enters it.
+    wayland_native.py PATH-TO-BINGO"""
+import os
+import re
+import sys
+
+import time
+
+import bingo
+import desktop
+from desktop import Not, Rect, check, fail, until
+
+START = time.monotonic()
+
+
+def say(text):
+    desktop.say("%5.1f s  %s" % (time.monotonic() - START, text))
+
+
+SPEED = 20
+# Qt's own title bar on Wayland: its frame around the client area, and the
+# maximise button, the second square from its right-hand end.
+FRAME_LEFT, FRAME_TOP = 3, 30
+BUTTON, BUTTON_SPACING, BUTTONS_RIGHT = 18, 5, 8
+
+
+class Log:
+    """The game's side of its Wayland connection, as libwayland logs it."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def text(self):
+        with open(self.path, errors="replace") as f:
+            return f.read()
+
+    def surface(self, title):
+        """The wl_surface of the latest toplevel titled `title`, or None."""
+        surfaces, toplevels, found = {}, {}, None
+        for line in self.text().splitlines():
+            match = re.search(r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)", line)
+            if match:
+                surfaces[match.group(1)] = match.group(2)
+                continue
+            match = re.search(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)", line)
+            if match:
+                toplevels[match.group(2)] = surfaces.get(match.group(1))
+                continue
+            match = re.search(r'xdg_toplevel@(\d+)\.set_title\("(.*)"\)', line)
+            if match and match.group(2) == title:
+                found = toplevels.get(match.group(1))
+        return found
+
+    def entered(self, surface, since):
+        """Where the pointer last entered or moved over `surface`, in its
+        own coordinates, after `since` characters of the log."""
+        text = self.text()[since:]
+        inside, at = False, None
+        for line in text.splitlines():
+            match = re.search(r"wl_pointer@\d+\.enter\(\d+, wl_surface@(\d+), ([-\d.]+), ([-\d.]+)\)", line)
+            if match:
+                inside = match.group(1) == surface
+                if inside:
+                    at = (float(match.group(2)), float(match.group(3)))
+                continue
+            if re.search(r"wl_pointer@\d+\.leave\(", line):
+                inside = False
+                continue
+            match = re.search(r"wl_pointer@\d+\.motion\(\d+, ([-\d.]+), ([-\d.]+)\)", line)
+            if match and inside:
+                at = (float(match.group(1)), float(match.group(2)))
+        return at
+
+    def size(self, surface):
+        """The last window geometry the game gave the toplevel of `surface`."""
+        text = self.text()
+        match = re.findall(r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@%s\)" % surface, text)
+        check(match, "no xdg_surface for wl_surface@%s" % surface)
+        sizes = re.findall(r"xdg_surface@%s\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)"
+                           % match[-1], text[text.rfind("new id xdg_surface@%s," % match[-1]):])
+        return tuple(int(v) for v in sizes[-1]) if sizes else None
+
+
+class Screen:
+    """weston's screen: its window on the host, the host's input on it."""
+
+    def __init__(self, host, game, log):
+        self.host, self.game, self.log = host, game, log
+        self.window = until("weston's window on the host", lambda: next(
+            (w for w, t in host.shown_windows() if t.startswith("Weston Compositor")), None), 10)
+        self.width, self.height = host.client_size(self.window)
+        self.places = {}
+        self.stretched = False
+
+    def alive(self, what):
+        if self.game.process.poll() is not None:
+            errors = [l for l in self.log.text().splitlines() if "error" in l]
+            fail("%s: the game ended with status %d: %s"
+                 % (what, self.game.process.returncode, errors[-3:]))
+
+    def locate(self, title):
+        """The top-left corner of the window titled `title` (its surface,
+        Qt's frame included) on weston's screen: the pointer is moved over
+        the screen until the game says it entered that surface, and where."""
+        surface = until("a Wayland window '%s'" % title, lambda: self.log.surface(title), 10)
+        # Where it was, where a maximise or a full screen puts it, then all
+        # over (the smallest window is a box about 200 pixels across).
+        tried = [self.places[title]] if title in self.places else []
+        tried += [(0, 32), (0, 0)]
+        tried += [(x, y) for y in range(40, self.height, 100) for x in range(20, self.width, 100)]
+        for x, y in tried:
+            since = len(self.log.text())
+            self.host.move(self.window, x + 20, y + 20)
+            try:
+                at = until("the pointer over '%s'" % title,
+                           lambda: self.log.entered(surface, since), 0.1, 0.02)
+            except desktop.Timeout:
+                continue
+            place = (x + 20 - round(at[0]), y + 20 - round(at[1]))
+            self.places[title] = place
+            self.park()
+            return surface, place
+        fail("the pointer entered '%s' nowhere on weston's screen" % title)
+
+    def park(self):
+        """The pointer off every control and its hover: on weston's panel,
+        or, while a window covers it, at the screen's far corner, which
+        lies beyond the window's picture."""
+        if self.stretched:
+            self.host.move(self.window, self.width - 1, self.height - 1)
+        else:
+            self.host.move(self.window, self.width // 2, 8)
+
+    def client(self, title, size):
+        """The client area of the window titled `title`, on weston's window."""
+        _, (x, y) = self.locate(title)
+        return Rect(x + FRAME_LEFT, y + FRAME_TOP, size[0], size[1])
+
+    def maximise_button(self, title, size=None):
+        """Where the maximise button of Qt's title bar is, on weston's
+        window: near the right-hand end of the window as it is now."""
+        surface, (x, y) = self.locate(title)
+        width = self.log.size(surface)[0]
+        right = x + width - FRAME_LEFT
+        return (right - BUTTONS_RIGHT - BUTTON - BUTTON_SPACING - BUTTON // 2, y + FRAME_TOP // 2)
+
+
+def framed(size):
+    """The window geometry of a client area of `size` in Qt's frame."""
+    return (size[0] + 2 * FRAME_LEFT, size[1] + FRAME_TOP + FRAME_LEFT)
+
+
+def black_share(image):
+    data = image.rgb
+    black = sum(1 for i in range(0, len(data), 3) if data[i:i + 3] == b"\0\0\0")
+    return black / (image.width * image.height)
+
+
+def stretch(screen, title, size, there, back, what, frame=True, picture=True):
+    """`there` stretches the window titled `title` (a maximise, a full
+    screen: with Qt's frame or not), `back` makes it normal again. The game
+    must live; stretched, the window is drawn all over (its picture, when
+    `picture`, as it was, at its own size); back, it has its own size and
+    looks as before."""
+    host = screen.host
+    normal = framed(size)
+    before = host.wait_still(screen.window, screen.client(title, size), 5,
+                             "'%s' before %s" % (title, what))
+    say("%s on '%s'" % (what, title))
+    surface, _ = screen.locate(title)
+    there()
+
+    def stretched():
+        screen.alive("'%s' after %s" % (title, what))
+        got = screen.log.size(surface)
+        return got if got and got != normal else Not(got)
+    wide = until("'%s' given the size of %s" % (title, what), stretched, 10)
+    screen.stretched = True
+    _, (x, y) = screen.locate(title)
+    inside = (FRAME_LEFT, FRAME_TOP) if frame else (0, 0)
+    whole = Rect(x + inside[0], y + inside[1],
+                 min(wide[0] - 2 * inside[0], screen.width - x - inside[0]),
+                 min(wide[1] - inside[1] - inside[0], screen.height - y - inside[1]))
+    shot = host.wait_still(screen.window, whole, 5, "'%s' after %s" % (title, what))
+    # What was left undrawn shows black.
+    parts = [Rect(0, 0, shot.width, shot.height)]
+    if picture:
+        own = shot.crop(Rect(0, 0, size[0], size[1]))
+        differing = before.differing_pixels(own)
+        check(differing == 0, "'%s' after %s: its picture differs in %d pixels"
+              % (title, what, differing))
+        parts = [Rect(size[0], 0, shot.width - size[0], shot.height),
+                 Rect(0, size[1], size[0], shot.height - size[1])]
+    for part in parts:
+        share = black_share(shot.crop(part))
+        check(share < 0.01, "'%s' after %s is %d%% black in %r"
+              % (title, what, round(share * 100), part))
+
+    back()
+    screen.stretched = False
+
+    def normal_again():
+        screen.alive("'%s' back from %s" % (title, what))
+        got = screen.log.size(surface)
+        return got == normal or Not(got)
+    until("'%s' back to its own size from %s" % (title, what), normal_again, 10)
+    after = host.wait_still(screen.window, screen.client(title, size), 5,
+                            "'%s' back from %s" % (title, what))
+    differing = before.differing_pixels(after)
+    check(differing == 0, "'%s' back from %s is not drawn as before: %d pixels differ"
+          % (title, what, differing))
+
+
+def stretch_all(screen, title, size, picture=True):
+    host = screen.host
+
+    def keys(stroke):
+        return lambda: host.keys(None, stroke)
+
+    def button():
+        x, y = screen.maximise_button(title)
+        host.click(screen.window, x, y)
+
+    stretch(screen, title, size, keys("super+shift+m"), keys("super+shift+m"),
+            "weston's Super+Shift+M", picture=picture)
+    stretch(screen, title, size, button, button, "the maximise button of Qt's title bar",
+            picture=picture)
+    stretch(screen, title, size, keys("super+shift+f"), keys("super+shift+f"),
+            "weston's Super+Shift+F", frame=False, picture=picture)
+
+
+def test():
+    with desktop.Desktop() as host, desktop.Weston(host) as weston, \
+            bingo.Game(sys.argv[1], on=host) as game:
+        layout = game.layout
+        path = os.environ.get("BINGO_WAYLAND_LOG") or os.path.join(host.scratch, "wayland.log")
+        log = Log(path)
+        # Qt takes a window for hidden when weston's frame callback is 100 ms
+        # late, and the faster clock would make that 2.5 ms of real time.
+        env = dict(weston.session(), QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client",
+                   QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=str(100 * SPEED), **desktop.faster(SPEED))
+        with open(path, "w") as err:
+            game.process = host.launch([game.program], env=env, stderr=err)
+        screen = Screen(host, game, log)
+
+        say("== 'Choose Numbers' on native Wayland")
+        size = layout.size(bingo.CHOOSER)
+        stretch_all(screen, game.chooser_title, size)
+        # Alt+R and Alt+P typed to the window weston gives the keyboard.
+        card = host.wait_still(screen.window, screen.client(game.chooser_title, size), 5,
+                               "the blank card")
+        host.keys(None, "alt+r")
+        host.wait_change(screen.window, screen.client(game.chooser_title, size), card, 5,
+                         "Alt+R filling the card")
+        host.keys(None, "alt+p")
+
+        say("== 'Play Bingo!'")
+        size = layout.size(bingo.PLAY)
+        until("'Play Bingo!'", lambda: log.surface(game.play_title), 10)
+        # Paused as soon as it has the keyboard, so that the computer wins
+        # only once the window is done with; no call comes then.
+        surface = log.surface(game.play_title)
+        until("'Play Bingo!' given the keyboard", lambda: re.search(
+            r"wl_keyboard@\d+\.enter\(\d+, wl_surface@%s," % surface, log.text()), 10)
+        host.keys(None, "alt+p")
+        client = screen.client(game.play_title, size)
+        display = layout.display()
+        display = Rect(client.x + display.x, client.y + display.y, display.width, display.height)
+        shown = host.wait_still(screen.window, display, 5, "the call display after Alt+P")
+        host.unchanged(screen.window, display, shown, 1, "a call after Alt+P on Pause")
+        stretch_all(screen, game.play_title, size)
+        shown = host.wait_still(screen.window, display, 5, "the call display, paused")
+
+        def resumed():
+            # A player who sees no call come clicks the window and plays on.
+            host.keys(None, "alt+p")
+            try:
+                host.wait_change(screen.window, display, shown, 2, "a call after Alt+P on Play")
+                return True
+            except desktop.Timeout:
+                client = screen.client(game.play_title, size)
+                host.click(screen.window, client.x + 4, client.y + 4)
+                return Not("no call after Alt+P on Play")
+        until("the calls going on", resumed, 15, 0)
+
+        say("== the box of the outcome")
+        verdict = until("the box of the outcome", lambda: next(
+            (t for t in (game.winner, game.loser) if log.surface(t)), None), 60, 0.1)
+        surface, _ = screen.locate(verdict)
+        box = until("'%s' drawn" % verdict, lambda: log.size(surface), 5)
+        size = (box[0] - 2 * FRAME_LEFT, box[1] - FRAME_TOP - FRAME_LEFT)
+        # A box lays its text out again in a larger size.
+        stretch_all(screen, verdict, size, picture=False)
+        host.keys(None, "Return")
+        until("'%s'" % game.question, lambda: log.surface(game.question), 10)
+        surface, _ = screen.locate(game.question)
+        host.keys(None, "alt+n")
+        game.check_ended("No at '%s' on native Wayland" % game.question)
+
+
+desktop.run(test)
