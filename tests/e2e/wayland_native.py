@@ -31,6 +31,10 @@ SPEED = 20
 # maximise button, the second square from its right-hand end.
 FRAME_LEFT, FRAME_TOP = 3, 30
 BUTTON, BUTTON_SPACING, BUTTONS_RIGHT = 18, 5, 8
+# weston draws its pointer into the screen the grabs read, and it can lag
+# behind the pointer's last move: two pointers' worth of pixels (one in each
+# picture compared) may differ.
+POINTER = 2 * 20 * 24
 
 
 class Log:
@@ -185,25 +189,42 @@ def stretch(screen, title, size, there, back, what, frame=True, picture=True):
         return got if got and got != normal else Not(got)
     wide = until("'%s' given the size of %s" % (title, what), stretched, 10)
     screen.stretched = True
-    _, (x, y) = screen.locate(title)
     inside = (FRAME_LEFT, FRAME_TOP) if frame else (0, 0)
-    whole = Rect(x + inside[0], y + inside[1],
-                 min(wide[0] - 2 * inside[0], screen.width - x - inside[0]),
-                 min(wide[1] - inside[1] - inside[0], screen.height - y - inside[1]))
-    shot = host.wait_still(screen.window, whole, 5, "'%s' after %s" % (title, what))
-    # What was left undrawn shows black.
-    parts = [Rect(0, 0, shot.width, shot.height)]
-    if picture:
-        own = shot.crop(Rect(0, 0, size[0], size[1]))
-        differing = before.differing_pixels(own)
-        check(differing == 0, "'%s' after %s: its picture differs in %d pixels"
-              % (title, what, differing))
-        parts = [Rect(size[0], 0, shot.width - size[0], shot.height),
-                 Rect(0, size[1], size[0], shot.height - size[1])]
-    for part in parts:
-        share = black_share(shot.crop(part))
-        check(share < 0.01, "'%s' after %s is %d%% black in %r"
-              % (title, what, round(share * 100), part))
+
+    def stretched_client():
+        _, (x, y) = screen.locate(title)
+        return Rect(x + inside[0], y + inside[1],
+                    min(wide[0] - 2 * inside[0], screen.width - x - inside[0]),
+                    min(wide[1] - inside[1] - inside[0], screen.height - y - inside[1]))
+
+    place = {"client": stretched_client()}
+
+    def drawn():
+        """Not what is wrong with the stretched window's pixels, or True;
+        a repaint of a slow game may take a while to come."""
+        shot = host.grab(screen.window, place["client"])
+        if shot is None:
+            return Not("no picture")
+        # What was left undrawn shows black.
+        parts = [Rect(0, 0, shot.width, shot.height)]
+        if picture:
+            differing = before.differing_pixels(shot.crop(Rect(0, 0, size[0], size[1])))
+            if differing > size[0] * size[1] // 2:
+                # Found again: weston moves the window only once the game has
+                # drawn it at its new size.
+                place["client"] = stretched_client()
+            if differing > POINTER:
+                return Not("its picture differs in %d pixels" % differing)
+            parts = [Rect(size[0], 0, shot.width - size[0], shot.height),
+                     Rect(0, size[1], size[0], shot.height - size[1])]
+        for part in parts:
+            share = black_share(shot.crop(part))
+            if share >= 0.01:
+                return Not("%d%% black in %r" % (round(share * 100), part))
+        return True
+    until("'%s' drawn whole after %s" % (title, what), drawn, 10, 0.1)
+    host.wait_still(screen.window, place["client"], 5, "'%s' after %s" % (title, what))
+    check(drawn(), "'%s' after %s: %r" % (title, what, drawn()))
 
     back()
     screen.stretched = False
@@ -213,11 +234,13 @@ def stretch(screen, title, size, there, back, what, frame=True, picture=True):
         got = screen.log.size(surface)
         return got == normal or Not(got)
     until("'%s' back to its own size from %s" % (title, what), normal_again, 10)
-    after = host.wait_still(screen.window, screen.client(title, size), 5,
-                            "'%s' back from %s" % (title, what))
-    differing = before.differing_pixels(after)
-    check(differing == 0, "'%s' back from %s is not drawn as before: %d pixels differ"
-          % (title, what, differing))
+    def as_before():
+        now = host.grab(screen.window, screen.client(title, size))
+        if now is None:
+            return Not("no picture")
+        differing = before.differing_pixels(now)
+        return differing <= POINTER or Not("%d pixels differ" % differing)
+    until("'%s' back from %s drawn as before" % (title, what), as_before, 10, 0.1)
 
 
 def stretch_all(screen, title, size, picture=True):
