@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -51,6 +52,7 @@ bool ReachableWindows::eventFilter(QObject *watched, QEvent *event)
         if (OnWayland() && !event->spontaneous()) {
             window->setMaximumSize(window->minimumSize());
             m_pinned.insert(window);
+            WatchMinimise(window);
         }
         break;
     case QEvent::Paint:
@@ -75,6 +77,34 @@ bool ReachableWindows::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+// Qt's own title bar on Wayland minimises a window by its native window
+// alone, which the widget never hears of, and Wayland has no way back from a
+// minimise but a new mapping: the window is shown anew. A box is left as it
+// is, since hiding it would answer it.
+void ReachableWindows::WatchMinimise(QWidget *window)
+{
+    QWindow *native = window->windowHandle();
+    if (!native || window->inherits("QDialog") || m_watched.contains(native))
+        return;
+    m_watched.insert(native);
+    connect(native, &QObject::destroyed, this, [this, native] { m_watched.remove(native); });
+    connect(native, &QWindow::windowStateChanged, window,
+            [window = QPointer<QWidget>(window)](Qt::WindowState state) {
+                if (state != Qt::WindowMinimized)
+                    return;
+                QMetaObject::invokeMethod(
+                    window,
+                    [window] {
+                        if (!window || !window->isVisible())
+                            return;
+                        window->hide();
+                        window->showNormal();
+                        window->activateWindow();
+                    },
+                    Qt::QueuedConnection);
+            });
 }
 
 void KeepWindowsReachable()

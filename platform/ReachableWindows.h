@@ -19,7 +19,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void WatchMinimise(QWidget *window);
+
     QSet<QObject *> m_pinned; // shown, not drawn yet: held at their own size
+    QSet<QObject *> m_watched; // native windows whose minimise is undone
 };
 
 // Watches every window of the application from now on.

@@ -2,7 +2,8 @@
 (QT_QPA_PLATFORM=wayland), under weston's desktop shell: a maximise from
 weston's own Super+Shift+M and from the maximise button of Qt's title bar, and
 a full screen by Super+Shift+F, each and its undoing by the same key or
-button, on "Choose Numbers", "Play Bingo!" and the box of the outcome. The
+button, on "Choose Numbers", "Play Bingo!" and the box of the outcome, and a
+minimise by Qt's title bar on both windows, which come back at once. The
 game lives through each; stretched, a window is drawn all over, its picture
 at its own size; back, it has its own size and looks as before; and the game
 ends with status 0 by its own keys. The keys and clicks are the host server's, which weston's X11
@@ -149,13 +150,15 @@ class Screen:
         _, (x, y) = self.locate(title)
         return Rect(x + FRAME_LEFT, y + FRAME_TOP, size[0], size[1])
 
-    def maximise_button(self, title, size=None):
-        """Where the maximise button of Qt's title bar is, on weston's
-        window: near the right-hand end of the window as it is now."""
+    def title_button(self, title, place):
+        """Where a button of Qt's title bar is, on weston's window: the
+        `place`th square (1 close, 2 maximise, 3 minimise) from the
+        right-hand end of the window as it is now."""
         surface, (x, y) = self.locate(title)
         width = self.log.size(surface)[0]
-        right = x + width - FRAME_LEFT
-        return (right - BUTTONS_RIGHT - BUTTON - BUTTON_SPACING - BUTTON // 2, y + FRAME_TOP // 2)
+        right = x + width - FRAME_LEFT - BUTTONS_RIGHT
+        return (right - place * BUTTON - (place - 1) * BUTTON_SPACING + BUTTON // 2,
+                y + FRAME_TOP // 2)
 
 
 def framed(size):
@@ -241,6 +244,33 @@ def stretch(screen, title, size, there, back, what, frame=True, picture=True):
     until("'%s' back from %s drawn as before" % (title, what), as_before, 10, 0.1)
 
 
+def minimise(screen, title, size):
+    """The minimise button of Qt's title bar: the window must come back,
+    mapped anew, at its own size and looking as before."""
+    host = screen.host
+    before = host.wait_still(screen.window, screen.client(title, size), 5,
+                             "'%s' before the minimise" % title)
+    say("the minimise button of Qt's title bar on '%s'" % title)
+    surface = screen.log.surface(title)
+    x, y = screen.title_button(title, 3)
+    host.click(screen.window, x, y)
+
+    def again():
+        screen.alive("'%s' after the minimise" % title)
+        now = screen.log.surface(title)
+        return (now != surface and screen.log.size(now) == framed(size)) or Not(
+            "wl_surface@%s" % now)
+    until("'%s' shown again after the minimise" % title, again, 10)
+
+    def as_before():
+        now = host.grab(screen.window, screen.client(title, size))
+        if now is None:
+            return Not("no picture")
+        differing = before.differing_pixels(now)
+        return differing <= POINTER or Not("%d pixels differ" % differing)
+    until("'%s' back from the minimise drawn as before" % title, as_before, 10, 0.1)
+
+
 def stretch_all(screen, title, size, picture=True):
     host = screen.host
 
@@ -248,7 +278,7 @@ def stretch_all(screen, title, size, picture=True):
         return lambda: host.keys(None, stroke)
 
     def button():
-        x, y = screen.maximise_button(title)
+        x, y = screen.title_button(title, 2)
         host.click(screen.window, x, y)
 
     stretch(screen, title, size, keys("super+shift+m"), keys("super+shift+m"),
@@ -283,6 +313,7 @@ def test():
         say("== 'Choose Numbers' on native Wayland")
         size = layout.size(bingo.CHOOSER)
         stretch_all(screen, game.chooser_title, size)
+        minimise(screen, game.chooser_title, size)
         # Alt+R and Alt+P typed to the window weston gives the keyboard.
         card = host.wait_still(screen.window, screen.client(game.chooser_title, size), 5,
                                "the blank card")
@@ -316,9 +347,15 @@ def test():
                 return Not("a call after Alt+P on Pause")
         until("the calls paused", paused, 20, 0)
         stretch_all(screen, game.play_title, size)
-        shown = host.wait_still(screen.window, display, 5, "the call display, paused")
+        minimise(screen, game.play_title, size)
 
         def resumed():
+            # Where the window is now: a new mapping may have moved it.
+            client = screen.client(game.play_title, size)
+            display = layout.display()
+            display = Rect(client.x + display.x, client.y + display.y, display.width,
+                           display.height)
+            shown = host.wait_still(screen.window, display, 5, "the call display, paused")
             # A player who sees no call come clicks the window and plays on.
             host.keys(None, "alt+p")
             try:
