@@ -172,6 +172,19 @@ def black_share(image):
     return black / (image.width * image.height)
 
 
+def pressed(press, done, what):
+    """press() until done() holds: on a loaded machine weston can let a
+    key or a click go by, and the player, who sees nothing happen, presses
+    again. Returns what done() gave."""
+    def tried():
+        press()
+        try:
+            return until(what, done, 3)
+        except desktop.Timeout:
+            return Not(done())
+    return until(what, tried, 12, 0)
+
+
 def stretch(screen, title, size, there, back, what, frame=True, picture=True):
     """`there` stretches the window titled `title` (a maximise, a full
     screen: with Qt's frame or not), `back` makes it normal again. The game
@@ -184,13 +197,12 @@ def stretch(screen, title, size, there, back, what, frame=True, picture=True):
                              "'%s' before %s" % (title, what))
     say("%s on '%s'" % (what, title))
     surface, _ = screen.locate(title)
-    there()
 
     def stretched():
         screen.alive("'%s' after %s" % (title, what))
         got = screen.log.size(surface)
         return got if got and got != normal else Not(got)
-    wide = until("'%s' given the size of %s" % (title, what), stretched, 10)
+    wide = pressed(there, stretched, "'%s' given the size of %s" % (title, what))
     screen.stretched = True
     inside = (FRAME_LEFT, FRAME_TOP) if frame else (0, 0)
 
@@ -227,14 +239,12 @@ def stretch(screen, title, size, there, back, what, frame=True, picture=True):
         return True
     until("'%s' drawn whole after %s" % (title, what), drawn, 10, 0.1)
 
-    back()
-    screen.stretched = False
-
     def normal_again():
         screen.alive("'%s' back from %s" % (title, what))
         got = screen.log.size(surface)
         return got == normal or Not(got)
-    until("'%s' back to its own size from %s" % (title, what), normal_again, 10)
+    pressed(back, normal_again, "'%s' back to its own size from %s" % (title, what))
+    screen.stretched = False
     def as_before():
         now = host.grab(screen.window, screen.client(title, size))
         if now is None:
