@@ -91,8 +91,8 @@ void ReachableWindows::WatchMinimise(QWidget *window)
     m_watched.insert(native);
     connect(native, &QObject::destroyed, this, [this, native] { m_watched.remove(native); });
     connect(native, &QWindow::windowStateChanged, window,
-            [window = QPointer<QWidget>(window)](Qt::WindowState state) {
-                if (state != Qt::WindowMinimized)
+            [window = QPointer<QWidget>(window), native] {
+                if (!(native->windowStates() & Qt::WindowMinimized))
                     return;
                 QMetaObject::invokeMethod(
                     window,

@@ -261,16 +261,23 @@ def minimise(screen, title, size):
     before = host.wait_still(screen.window, screen.client(title, size), 5,
                              "'%s' before the minimise" % title)
     say("the minimise button of Qt's title bar on '%s'" % title)
-    surface = screen.log.surface(title)
-    x, y = screen.title_button(title, 3)
-    host.click(screen.window, x, y)
+    since = len(screen.log.text())
+
+    def click():
+        x, y = screen.title_button(title, 3)
+        host.click(screen.window, x, y)
+    pressed(click, lambda: "set_minimized()" in screen.log.text()[since:],
+            "'%s' minimised by Qt's title bar" % title)
 
     def again():
+        # A new toplevel of that title (libwayland may give it the old ids).
         screen.alive("'%s' after the minimise" % title)
+        text = screen.log.text()[since:]
+        mapped = text.rfind('.set_title("%s")' % title) > text.find("set_minimized()")
         now = screen.log.surface(title)
-        return (now != surface and screen.log.size(now) == framed(size)) or Not(
-            "wl_surface@%s" % now)
-    until("'%s' shown again after the minimise" % title, again, 10)
+        return (mapped and screen.log.size(now) == framed(size)) or Not(
+            "mapped anew: %s, wl_surface@%s" % (mapped, now))
+    until("'%s' shown again after the minimise" % title, again, 15)
 
     def as_before():
         now = host.grab(screen.window, screen.client(title, size))
