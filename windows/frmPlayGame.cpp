@@ -6,10 +6,15 @@
 #include "PlayGameLayout.h"
 #include "ReachableControl.h"
 #include "Services.h"
+#include "ShownToReaders.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QKeySequence>
 #include <QShortcut>
+
+#include <algorithm>
+#include <vector>
 
 using bingo::ColumnCount;
 using bingo::RowCount;
@@ -120,6 +125,15 @@ void frmPlayGame::setVisible(bool visible)
         Form_Load();
     }
     FixedWindow::setVisible(visible);
+}
+
+void frmPlayGame::showEvent(QShowEvent *event)
+{
+    FixedWindow::showEvent(event);
+    // Built hidden ahead of time and reset hidden for each game, the window
+    // is news to a screen reader each time it is shown.
+    if (!event->spontaneous())
+        TellReadersShown(this);
 }
 
 void frmPlayGame::Form_Load()
@@ -449,13 +463,19 @@ void frmPlayGame::SayCalledNumbers()
 
 void frmPlayGame::SayNumbersToMark()
 {
+    // By column and number, as the board reads.
     QStringList waiting;
-    for (int k = 0; k < ColumnCount; ++k)
+    for (int k = 0; k < ColumnCount; ++k) {
+        std::vector<int> column;
         for (int r = 0; r < RowCount; ++r) {
             const int n = m_state.PlayerCard[k][r];
             if (n >= 1 && n <= bingo::HighestNumber && m_state.Called[n] && !m_playerMarks[k][r])
-                waiting << SpokenCall(n);
+                column.push_back(n);
         }
+        std::sort(column.begin(), column.end());
+        for (int n : column)
+            waiting << SpokenCall(n);
+    }
     m_services.Announce(this, waiting.isEmpty()
                                   //: Spoken on the key that reads the called
                                   //: numbers of the player's card not yet

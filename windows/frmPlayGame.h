@@ -116,6 +116,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void setVisible(bool visible) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     enum class Side { Player, Computer };

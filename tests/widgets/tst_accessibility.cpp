@@ -392,9 +392,9 @@ void tst_Accessibility::readingKeysSpeakAndMoveNothing_data()
     QTest::newRow("card, nothing called") << mine << QList<int>{} << QList<int>{} << "Nothing to mark on your card";
     QTest::newRow("card, called numbers not on it") << mine << QList<int>{1, 16} << QList<int>{}
                                                     << "Nothing to mark on your card";
-    QTest::newRow("card, by column and row, marked left out")
-        << mine << QList<int>{30, 1, 14, 15, 60} << QList<int>{0}
-        << "To mark on your card: B 14, I 30, G 60";
+    QTest::newRow("card, by column and number, marked left out")
+        << mine << QList<int>{30, 1, 13, 15, 60, 14} << QList<int>{0}
+        << "To mark on your card: B 13, B 14, I 30, G 60";
     QTest::newRow("card, all marked") << mine << QList<int>{15, 30} << QList<int>{0, 5}
                                       << "Nothing to mark on your card";
 }
