@@ -447,10 +447,12 @@ QString frmPlayGame::ReadingKeysDescription()
 
 void frmPlayGame::SayLastCall()
 {
-    m_services.Announce(this, m_lastCall ? SpokenCall(m_lastCall)
-                                         //: Spoken on the key that repeats the
-                                         //: last call, before the first call.
-                                         : tr("No number called yet"));
+    if (m_lastCall) {
+        m_services.Announce(this, SpokenCall(m_lastCall));
+        return;
+    }
+    //: Spoken on the key that repeats the last call, before the first call.
+    m_services.Announce(this, tr("No number called yet"));
 }
 
 void frmPlayGame::SayCalledNumbers()
@@ -476,14 +478,14 @@ void frmPlayGame::SayNumbersToMark()
         for (int n : column)
             waiting << SpokenCall(n);
     }
-    m_services.Announce(this, waiting.isEmpty()
-                                  //: Spoken on the key that reads the called
-                                  //: numbers of the player's card not yet
-                                  //: marked, when there are none.
-                                  ? tr("Nothing to mark on your card")
-                                  //: The same key's answer: %1 the numbers, as
-                                  //: in "B 7, G 52". Never shown.
-                                  : tr("To mark on your card: %1").arg(waiting.join(QStringLiteral(", "))));
+    if (waiting.isEmpty()) {
+        //: Spoken on the key that reads the called numbers of the player's
+        //: card not yet marked, when there are none.
+        m_services.Announce(this, tr("Nothing to mark on your card"));
+        return;
+    }
+    //: The same key's answer: %1 the numbers, as in "B 7, G 52". Never shown.
+    m_services.Announce(this, tr("To mark on your card: %1").arg(waiting.join(QStringLiteral(", "))));
 }
 
 void frmPlayGame::cmdEnd_Click()

@@ -308,8 +308,11 @@ def inside():
             if len(verdicts) >= 2 and game.winner in verdicts or len(verdicts) == MAX_GAMES:
                 break
             say("== Yes: the card comes back")
+            mark = spoken.mark()
             d.keys(question, "alt+y")
             d.wait_window(game.chooser_title, 10)
+            # A player hears the window before acting in it.
+            spoken.wait(mark, r"Choose Numbers\.", 10)
 
         say("== No ends the game")
         d.keys(question, "alt+n")
