@@ -3,8 +3,10 @@
 
 class QWidget;
 
-// Makes every control of a window that has just been shown reachable by a
-// screen reader's review, however long the window was hidden before.
+// Makes a window that is being shown, and every control of it, new to a
+// screen reader: read as it appears, and reachable by the reader's review,
+// however long the window was hidden before. Called as the window shows,
+// before it is mapped.
 void TellReadersShown(QWidget *window);
 
 #endif

@@ -182,9 +182,10 @@ def play_one_game(player, play, number, spoken, game_start):
     check(heard, "no call heard before Pause")
     again = player.key(play, "F5", re.escape(notice(spoken_call(heard[-1])))) - game_start
     player.key(play, "F6", re.escape(notice("; ".join(board_summary(heard)))))
-    card = read_over_atspi("card")
-    waiting = [cell.rsplit(" ", 1)[0] for cell in card
-               if cell.endswith(" shown") and int(cell.split()[1]) in heard]
+    card = [cell.split() for cell in read_over_atspi("card")]
+    waiting = ["%s %s" % (letter, n) for letter, n, state in
+               sorted(card, key=lambda cell: (bingo.COLUMNS.index(cell[0]), int(cell[1])))
+               if state == "shown" and int(n) in heard]
     player.key(play, "F7", re.escape(notice("To mark on your card: %s" % ", ".join(waiting)
                                             if waiting else "Nothing to mark on your card")))
     reviewed = player.review(play)

@@ -5,8 +5,8 @@
                             line, and fails unless every number the summaries
                             name is on the board as a label that is both
                             showing and visible.
-    orca_board.py card      the player's card, column by column: "B 7 shown"
-                            or "B 7 marked" a cell ("Your B 7")."""
+    orca_board.py card      the player's card, row by row from B to O:
+                            "B 7 shown" or "B 7 marked" a cell ("Your B 7")."""
 import re
 import sys
 
@@ -31,8 +31,9 @@ def card(window):
         match = CELL.match(cell.name or '')
         if match:
             shown = cell.getState().contains(pyatspi.STATE_SHOWING)
-            cells.append(('BINGO'.index(match.group(1)), int(match.group(2)),
-                          '%s %s %s' % (match.group(1), match.group(2), 'shown' if shown else 'marked')))
+            box = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            cells.append((box.y, box.x, '%s %s %s' % (match.group(1), match.group(2),
+                                                      'shown' if shown else 'marked')))
     if len(cells) != 25:
         sys.exit('%d cells of the player\'s card, not 25' % len(cells))
     for _, _, cell in sorted(cells):
