@@ -23,8 +23,8 @@ void TellReadersShown(QWidget *window)
     // window's activation always reach the reader before the reader judges,
     // by the states it kept, whether the window is active, and so whether to
     // read it. What is new to a reader it looks at afresh: the window and
-    // each control get a new accessible object, and with it a new identity,
-    // as the window shows.
+    // each control get a new accessible object, and with it a new identity
+    // (this Qt never hands one out twice), as the window shows.
     if (!QAccessible::isActive())
         return;
     Renew(window);

@@ -206,14 +206,23 @@ def play_one_game(player, play, number, spoken, game_start):
 
 def inside():
     root = os.environ["ORCA_TEST_ROOT"]
-    transcript = sys.argv[2] if len(sys.argv) > 2 else None
+    spoken = Speech(os.path.join(root, "spoken"))
+    try:
+        hear_games(root, spoken)
+    finally:
+        # What Orca said, for a look at a failure too.
+        if len(sys.argv) > 2:
+            with open(sys.argv[2], "w") as f:
+                f.write("".join(s + "\n" for s in spoken.lines()))
+
+
+def hear_games(root, spoken):
     with bingo.Game(sys.argv[1]) as game:
         d = game.d
         say("== speech-dispatcher with a silent output of its own")
         speechd = os.path.join(root, "speechd")
         os.makedirs(os.path.join(speechd, "modules"))
         os.makedirs(os.path.join(root, "speechd-log"))
-        spoken = Speech(os.path.join(root, "spoken"))
         # The output module is speech-dispatcher's generic one, whose
         # synthesiser is a command that writes each text down; the audio
         # goes to ALSA's null device.
@@ -319,9 +328,6 @@ def inside():
         d.keys(question, "alt+n")
         game.check_ended("No")
         speech = spoken.lines()
-        if transcript:
-            with open(transcript, "w") as f:
-                f.write("".join(s + "\n" for s in speech))
 
     say("== what Orca said")
     for text in ["Choose Numbers.", "Random push button.", "B, row 1 combo box.", "Play Bingo!",
