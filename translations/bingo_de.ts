@@ -399,11 +399,6 @@ Wie gespielt wird, steht in bingo(6).</translation>
         <translation>noch nicht gezogen</translation>
     </message>
     <message>
-        <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked</source>
-        <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
-        <translation>%1 wiederholt die zuletzt gezogene Zahl, %2 liest die bisher gezogenen Zahlen vor, %3 die gezogenen und noch nicht markierten Zahlen Ihrer Karte</translation>
-    </message>
-    <message>
         <source>No number called yet</source>
         <extracomment>Spoken on the key that repeats the last call, before the first call.</extracomment>
         <translation>Noch keine Zahl gezogen</translation>
@@ -417,6 +412,11 @@ Wie gespielt wird, steht in bingo(6).</translation>
         <source>To mark on your card: %1</source>
         <extracomment>The same key&apos;s answer: %1 the numbers, as in &quot;B 7, G 52&quot;. Never shown.</extracomment>
         <translation>Auf Ihrer Karte zu markieren: %1</translation>
+    </message>
+    <message>
+        <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked.</source>
+        <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
+        <translation>%1 wiederholt die zuletzt gezogene Zahl, %2 liest die bisher gezogenen Zahlen vor, %3 die gezogenen und noch nicht markierten Zahlen Ihrer Karte.</translation>
     </message>
 </context>
 </TS>

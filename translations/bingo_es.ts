@@ -399,11 +399,6 @@ para saber cómo jugar.</translation>
         <translation>sin cantar</translation>
     </message>
     <message>
-        <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked</source>
-        <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
-        <translation>%1 repite el último número cantado, %2 lee los números cantados hasta ahora, %3 los números de su cartón cantados y aún no marcados</translation>
-    </message>
-    <message>
         <source>No number called yet</source>
         <extracomment>Spoken on the key that repeats the last call, before the first call.</extracomment>
         <translation>Aún no se ha cantado ningún número</translation>
@@ -417,6 +412,11 @@ para saber cómo jugar.</translation>
         <source>To mark on your card: %1</source>
         <extracomment>The same key&apos;s answer: %1 the numbers, as in &quot;B 7, G 52&quot;. Never shown.</extracomment>
         <translation>Por marcar en su cartón: %1</translation>
+    </message>
+    <message>
+        <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked.</source>
+        <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
+        <translation>%1 repite el último número cantado, %2 lee los números cantados hasta ahora, %3 los números de su cartón cantados y aún no marcados.</translation>
     </message>
 </context>
 </TS>

@@ -399,11 +399,6 @@ bingo(6) per sapere come si gioca.</translation>
         <translation>non ancora estratto</translation>
     </message>
     <message>
-        <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked</source>
-        <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
-        <translation>%1 ripete l'ultimo numero estratto, %2 legge i numeri estratti finora, %3 i numeri della tua cartella estratti e non ancora segnati</translation>
-    </message>
-    <message>
         <source>No number called yet</source>
         <extracomment>Spoken on the key that repeats the last call, before the first call.</extracomment>
         <translation>Nessun numero ancora estratto</translation>
@@ -417,6 +412,11 @@ bingo(6) per sapere come si gioca.</translation>
         <source>To mark on your card: %1</source>
         <extracomment>The same key&apos;s answer: %1 the numbers, as in &quot;B 7, G 52&quot;. Never shown.</extracomment>
         <translation>Da segnare sulla tua cartella: %1</translation>
+    </message>
+    <message>
+        <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked.</source>
+        <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
+        <translation>%1 ripete l&apos;ultimo numero estratto, %2 legge i numeri estratti finora, %3 i numeri della tua cartella estratti e non ancora segnati.</translation>
     </message>
 </context>
 </TS>

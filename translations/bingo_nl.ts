@@ -399,11 +399,6 @@ voor de spelregels.</translation>
         <translation>nog niet getrokken</translation>
     </message>
     <message>
-        <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked</source>
-        <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
-        <translation>%1 herhaalt het laatst getrokken nummer, %2 leest de tot nu toe getrokken nummers voor, %3 de getrokken en nog niet gemarkeerde nummers op uw kaart</translation>
-    </message>
-    <message>
         <source>No number called yet</source>
         <extracomment>Spoken on the key that repeats the last call, before the first call.</extracomment>
         <translation>Nog geen nummer getrokken</translation>
@@ -417,6 +412,11 @@ voor de spelregels.</translation>
         <source>To mark on your card: %1</source>
         <extracomment>The same key&apos;s answer: %1 the numbers, as in &quot;B 7, G 52&quot;. Never shown.</extracomment>
         <translation>Te markeren op uw kaart: %1</translation>
+    </message>
+    <message>
+        <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked.</source>
+        <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
+        <translation>%1 herhaalt het laatst getrokken nummer, %2 leest de tot nu toe getrokken nummers voor, %3 de getrokken en nog niet gemarkeerde nummers op uw kaart.</translation>
     </message>
 </context>
 </TS>

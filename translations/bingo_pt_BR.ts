@@ -399,11 +399,6 @@ para saber como jogar.</translation>
         <translation>ainda não sorteado</translation>
     </message>
     <message>
-        <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked</source>
-        <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
-        <translation>%1 repete o último número sorteado, %2 lê os números sorteados até agora, %3 os números da sua cartela sorteados e ainda não marcados</translation>
-    </message>
-    <message>
         <source>No number called yet</source>
         <extracomment>Spoken on the key that repeats the last call, before the first call.</extracomment>
         <translation>Nenhum número sorteado ainda</translation>
@@ -417,6 +412,11 @@ para saber como jogar.</translation>
         <source>To mark on your card: %1</source>
         <extracomment>The same key&apos;s answer: %1 the numbers, as in &quot;B 7, G 52&quot;. Never shown.</extracomment>
         <translation>A marcar na sua cartela: %1</translation>
+    </message>
+    <message>
+        <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked.</source>
+        <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
+        <translation>%1 repete o último número sorteado, %2 lê os números sorteados até agora, %3 os números da sua cartela sorteados e ainda não marcados.</translation>
     </message>
 </context>
 </TS>

@@ -366,8 +366,9 @@ void frmPlayGame::AnnounceWinner(Side side)
     emit playAgainRequested();
 }
 
-// What the card tells a screen reader: the keys it takes, and of each cell
-// the cursor comes to whether a press would daub it.
+// What the card tells a screen reader: the keys it takes, those that read
+// the game from anywhere in the window, and of each cell the cursor comes to
+// whether a press would daub it.
 QString frmPlayGame::CardKeys()
 {
     //: What a screen reader says of the player's card as it takes the
@@ -375,7 +376,8 @@ QString frmPlayGame::CardKeys()
     //: labels them in the language.
     return tr("Arrow keys move from cell to cell, Home and End to the ends of the row, "
               "Page Up and Page Down to the ends of the column; Space or Enter daubs "
-              "the cell's number once it is called.");
+              "the cell's number once it is called.")
+        + QLatin1Char(' ') + ReadingKeysDescription();
 }
 
 void frmPlayGame::DescribePlayerCell(int column, int row)
@@ -441,7 +443,7 @@ QString frmPlayGame::ReadingKeysDescription()
     //: What a screen reader says of the keys that read the game aloud: %1,
     //: %2 and %3 are the names of three keys (F5, F6, F7). Never shown.
     return tr("%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers "
-              "of your card called and not yet marked")
+              "of your card called and not yet marked.")
         .arg(name(LastCallKey), name(CalledNumbersKey), name(NumbersToMarkKey));
 }
 

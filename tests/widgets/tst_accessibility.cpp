@@ -423,7 +423,8 @@ void tst_Accessibility::readingKeysSpeakAndMoveNothing()
     QCOMPARE(QApplication::focusWidget(), focus);
     QCOMPARE(play.grab().toImage(), before);
     QCOMPARE(play.playerMarks(), game->play()->playerMarks());
-    QVERIFY(frmPlayGame::ReadingKeysDescription().contains(QKeySequence(key).toString()));
+    // The card tells a reader of the key.
+    QVERIFY(Accessible(play.cardCursor)->text(QAccessible::Description).contains(QKeySequence(key).toString()));
 }
 
 void tst_Accessibility::refusedPlaySaysWhy_data()
