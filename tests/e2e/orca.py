@@ -1,7 +1,12 @@
-"""A whole game played by ear with the real screen reader: Orca, speaking
-through speech-dispatcher into a silent output, on a private X desktop with
-session and accessibility buses of its own. Keys and clicks are real input;
-what is judged is what Orca says: every line that reaches speech-dispatcher.
+"""Games played by ear and by keys alone with the real screen reader:
+Orca, speaking through speech-dispatcher into a silent output, on a private
+X desktop with session and accessibility buses of its own. The player fills
+a card (and hears why Play refuses one), then in each game moves the card's
+cursor to every called number of the card and daubs it, reads the game by
+its reading keys and the play window by Orca's flat review, and plays on
+with Yes until a game is won. Keys are real input, typed into whatever has
+the focus; what is judged is what Orca says: every line that reaches
+speech-dispatcher.
     orca.py PATH-TO-BINGO [TRANSCRIPT]
 TRANSCRIPT, when given, receives every line Orca spoke.
 
@@ -151,6 +156,26 @@ class Player:
         return said
 
 
+def keys_to(cursor, cell):
+    """The keys that take the card's cursor from one cell to another, as
+    (column, row): a row's or a column's end by its own key."""
+    (column, row), (to_column, to_row) = cursor, cell
+    keys = []
+    if to_column == 4 and column < 3:
+        keys.append("End")
+    elif to_column == 0 and column > 1:
+        keys.append("Home")
+    else:
+        keys += ["Right"] * (to_column - column) + ["Left"] * (column - to_column)
+    if to_row == 4 and row < 3:
+        keys.append("Next")
+    elif to_row == 0 and row > 1:
+        keys.append("Prior")
+    else:
+        keys += ["Down"] * (to_row - row) + ["Up"] * (row - to_row)
+    return keys
+
+
 def calls_of(lines, answers=()):
     """The numbers of the calls among these spoken lines, in order, leaving
     out the lines at the indices `answers` (a call read again on demand)."""
@@ -166,28 +191,42 @@ def board_summary(called):
     return rows
 
 
-def play_one_game(player, play, number, spoken, game_start):
-    """One game from the play window's first call to its outcome's box:
-    the keys that read the game, the board by flat review, the calls and
-    marks. Returns the outcome's title and the indices, from the game's
-    start, of the lines that read a call again."""
+def play_one_game(player, play, number, spoken, game_start, keystrokes):
+    """One game from the play window's first call to its outcome's box,
+    by keys alone: the card's cursor, the keys that read the game, the
+    board by flat review, each called number of the card daubed as it is
+    heard. Returns the outcome's title and the indices, from the game's
+    start, of the lines that read a call again; adds to `keystrokes` the
+    keys of each daub from hearing its call to hearing it marked."""
     game, d = player.game, player.d
     say("== game %d: the first call" % number)
     spoken.wait(game_start, CALL, 15)
+    card = [cell.split() for cell in read_over_atspi("card")]
+    places = {int(n): (i % 5, i // 5) for i, (_, n, _) in enumerate(card)}
+    first = "%s %s" % tuple(card[0][:2])
+
+    say("== game %d: Tab twice from END to the card, its cursor on B row 1" % number)
+    player.key(play, "Tab", r"Pause push button\.")
+    entered = player.key(play, "Tab", r"Your %s push button\." % first)
+    state = spoken.wait(entered + 1, r"(not )?called\.", 5)
+    say("the card entered on %s, %s" % (first, state))
+    cursor = (0, 0)
 
     say("== game %d: paused, the keys that read the game, the board by review" % number)
     player.key(play, "alt+p", re.escape(notice("Paused")))
     heard = calls_of(spoken.since(game_start))
-    check(len(set(heard)) == len(heard), "a call heard twice: %s" % heard)
     check(heard, "no call heard before Pause")
+    check(len(set(heard)) == len(heard), "a call heard twice: %s" % heard)
+    mark = spoken.mark()
     again = player.key(play, "F5", re.escape(notice(spoken_call(heard[-1])))) - game_start
     player.key(play, "F6", re.escape(notice("; ".join(board_summary(heard)))))
-    card = [cell.split() for cell in read_over_atspi("card")]
     waiting = ["%s %s" % (letter, n) for letter, n, state in
                sorted(card, key=lambda cell: (bingo.COLUMNS.index(cell[0]), int(cell[1])))
                if state == "shown" and int(n) in heard]
     player.key(play, "F7", re.escape(notice("To mark on your card: %s" % ", ".join(waiting)
                                             if waiting else "Nothing to mark on your card")))
+    moved = [l for l in spoken.since(mark) if l.startswith("Your ")]
+    check(not moved, "a reading key moved the card's cursor: %s" % moved)
     reviewed = player.review(play)
     say("review: %s" % " | ".join(reviewed))
     for row in board_summary(heard):
@@ -198,8 +237,37 @@ def play_one_game(player, play, number, spoken, game_start):
               "game %d: the flat review never read '%s'" % (number, caption))
     player.key(play, "alt+p", re.escape(notice("Playing")))
 
-    say("== game %d: marks to the end" % number)
-    verdict = game.play_to_end(play, 150, 0.1)
+    say("== game %d: each called number of the card daubed by the cursor" % number)
+    done = 0
+    deadline = time.monotonic() + 150
+    while not game.has_verdict():
+        check(time.monotonic() < deadline, "game %d: no outcome within 150 s" % number)
+        calls = calls_of(spoken.since(game_start), {again})
+        todo = [n for n in calls[done:] if n in places]
+        done = len(calls)
+        for n in todo:
+            keys = keys_to(cursor, places[n])
+            try:
+                mark = spoken.mark()
+                for key in keys:
+                    d.keys(play, key)
+                if keys:
+                    # The cell the cursor comes to, and that it is called.
+                    line = spoken.wait(mark, r"Your %s push button\." % re.escape(spoken_call(n)), 5)
+                    spoken.wait(spoken.lines().index(line, mark) + 1, r"called\.", 5)
+                player.key(play, "space", re.escape(notice(spoken_call(n) + " marked")), 5)
+            except desktop.Timeout:
+                if game.has_verdict():
+                    break  # the computer won meanwhile
+                raise
+            cursor = places[n]
+            keystrokes.append(len(keys) + 1)
+            if game.has_verdict():
+                break
+        time.sleep(0.02)
+    verdict = game.verdict()
+    box = d.wait_window(verdict)
+    d.wait_active(box, 5, "the outcome's box")
     say("game %d verdict: %s" % (number, verdict))
     return verdict, {again}
 
@@ -294,7 +362,7 @@ def hear_games(root, spoken):
         check(after < len(lines) and re.fullmatch(r"(1[6-9]|2[0-9]|30)\.", lines[after]),
               "list I, row 2 was not read with its number")
 
-        verdicts, boards, games, answers = [], [], [], []
+        verdicts, boards, games, answers, keystrokes = [], [], [], [], []
         while True:
             number = len(verdicts) + 1
             say("== game %d: Play, the play window and its focus" % number)
@@ -303,7 +371,7 @@ def hear_games(root, spoken):
             play = d.wait_window(game.play_title, 20)
             spoken.wait(start, r"Play Bingo!", 10)
             spoken.wait(start, r"END push button\.", 10)
-            verdict, again = play_one_game(player, play, number, spoken, start)
+            verdict, again = play_one_game(player, play, number, spoken, start, keystrokes)
             verdicts.append(verdict)
             answers.append(again)
             text = "You got Bingo!! You WON!" if verdict == game.winner else "Computer gets  bingo, you lose."
@@ -348,6 +416,9 @@ def hear_games(root, spoken):
         check(title in lines, "game %d: Orca never said '%s'" % (number, title))
     check(game.winner in verdicts, "no game of %d won" % len(verdicts))
     say("verdicts: %s" % ", ".join(verdicts))
+    check(keystrokes, "no number daubed by the card's cursor")
+    say("keys from hearing a call to hearing it marked: %.2f on average (%d to %d) over %d daubs"
+        % (sum(keystrokes) / len(keystrokes), min(keystrokes), max(keystrokes), len(keystrokes)))
 
 
 if os.environ.get("ORCA_TEST_INSIDE"):
