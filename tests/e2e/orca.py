@@ -27,8 +27,10 @@ import desktop
 from desktop import Not, check, fail, say, until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-# Games played at most until one is won, and at least two.
-MAX_GAMES = 6
+# Games played at most until one is won, and at least two. The computer wins
+# the ties, and a player who daubs every call as it is heard loses about
+# three games in five: twelve lost in a row is about one run in 450.
+MAX_GAMES = 12
 
 
 def outside():
@@ -191,27 +193,10 @@ def board_summary(called):
     return rows
 
 
-def play_one_game(player, play, number, spoken, game_start, keystrokes):
-    """One game from the play window's first call to its outcome's box,
-    by keys alone: the card's cursor, the keys that read the game, the
-    board by flat review, each called number of the card daubed as it is
-    heard. Returns the outcome's title and the indices, from the game's
-    start, of the lines that read a call again; adds to `keystrokes` the
-    keys of each daub from hearing its call to hearing it marked."""
-    game, d = player.game, player.d
-    say("== game %d: the first call" % number)
-    spoken.wait(game_start, CALL, 15)
-    card = [cell.split() for cell in read_over_atspi("card")]
-    places = {int(n): (i % 5, i // 5) for i, (_, n, _) in enumerate(card)}
-    first = "%s %s" % tuple(card[0][:2])
-
-    say("== game %d: Tab twice from END to the card, its cursor on B row 1" % number)
-    player.key(play, "Tab", r"Pause push button\.")
-    entered = player.key(play, "Tab", r"Your %s push button\." % first)
-    state = spoken.wait(entered + 1, r"(not )?called\.", 5)
-    say("the card entered on %s, %s" % (first, state))
-    cursor = (0, 0)
-
+def read_the_game(player, play, number, spoken, game_start, card):
+    """Pauses the game and reads it by the keys that read it, then the play
+    window by flat review, and plays on. Returns the index, from the game's
+    start, of the line that read the last call again."""
     say("== game %d: paused, the keys that read the game, the board by review" % number)
     player.key(play, "alt+p", re.escape(notice("Paused")))
     heard = calls_of(spoken.since(game_start))
@@ -236,6 +221,35 @@ def play_one_game(player, play, number, spoken, game_start, keystrokes):
         check(any(caption in line for line in reviewed),
               "game %d: the flat review never read '%s'" % (number, caption))
     player.key(play, "alt+p", re.escape(notice("Playing")))
+
+    return again
+
+
+def play_one_game(player, play, number, spoken, game_start, keystrokes):
+    """One game from the play window's first call to its outcome's box,
+    by keys alone: the card's cursor, in the first two games the keys that
+    read the game and the board by flat review, each called number of the
+    card daubed as it is heard. Returns the outcome's title and the indices,
+    from the game's start, of the lines that read a call again; adds to
+    `keystrokes` the keys of each daub from hearing its call to hearing it
+    marked."""
+    game, d = player.game, player.d
+    say("== game %d: the first call" % number)
+    spoken.wait(game_start, CALL, 15)
+    card = [cell.split() for cell in read_over_atspi("card")]
+    places = {int(n): (i % 5, i // 5) for i, (_, n, _) in enumerate(card)}
+    first = "%s %s" % tuple(card[0][:2])
+
+    say("== game %d: Tab twice from END to the card, its cursor on B row 1" % number)
+    player.key(play, "Tab", r"Pause push button\.")
+    entered = player.key(play, "Tab", r"Your %s push button\." % first)
+    state = spoken.wait(entered + 1, r"(not )?called\.", 5)
+    say("the card entered on %s, %s" % (first, state))
+    cursor = (0, 0)
+
+    # The first two games are read by keys and by review; later ones only
+    # played, for a win.
+    again = read_the_game(player, play, number, spoken, game_start, card) if number <= 2 else None
 
     say("== game %d: each called number of the card daubed by the cursor" % number)
     done = 0
@@ -269,7 +283,7 @@ def play_one_game(player, play, number, spoken, game_start, keystrokes):
     box = d.wait_window(verdict)
     d.wait_active(box, 5, "the outcome's box")
     say("game %d verdict: %s" % (number, verdict))
-    return verdict, {again}
+    return verdict, {again} - {None}
 
 
 def inside():
