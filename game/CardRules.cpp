@@ -75,6 +75,21 @@ void CheckRepeats(Module1 &state)
     }
 }
 
+CardFault FindCardFault(const Card &card)
+{
+    for (int r = 0; r < RowCount; ++r)
+        for (int k = 0; k < ColumnCount; ++k)
+            if (card[k][r] == 0)
+                return {CardFault::Kind::Blank, k, r, 0, 0};
+    // The repeat whose second cell comes first as the lists are read.
+    for (int j = 1; j < RowCount; ++j)
+        for (int k = 0; k < ColumnCount; ++k)
+            for (int i = 0; i < j; ++i)
+                if (card[k][i] == card[k][j])
+                    return {CardFault::Kind::Repeat, k, i, j, card[k][i]};
+    return {};
+}
+
 void MakeComputerCard(Module1 &state, RandomSource &random)
 {
     DrawCardUntilLegal(

@@ -1,9 +1,10 @@
 #ifndef BINGO_GAME_CARDRULES_H
 #define BINGO_GAME_CARDRULES_H
 
+#include "Module1.h"
+
 namespace bingo {
 
-struct Module1;
 class CardLists;
 class RandomSource;
 
@@ -15,6 +16,19 @@ void ReadPlayerRow(Module1 &state, const CardLists &lists, int row);
 
 // Sets CardInvalid on a number repeated within a column; never clears it.
 void CheckRepeats(Module1 &state);
+
+// Why a card read from the lists may not be played: the first blank cell in
+// the order the lists are filled (row by row, B to O), or else the first
+// number that stands twice in a column, with both its rows.
+struct CardFault {
+    enum class Kind { None, Blank, Repeat };
+    Kind What = Kind::None;
+    int Column = 0;
+    int Row = 0;      // the blank cell, or the first row of the repeat
+    int OtherRow = 0; // the second row of the repeat
+    int Number = 0;   // the repeated number
+};
+CardFault FindCardFault(const Card &card);
 
 // A new legal ComputerCard, drawn whole until no column repeats.
 void MakeComputerCard(Module1 &state, RandomSource &random);

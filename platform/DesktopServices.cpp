@@ -1,6 +1,7 @@
 #include "DesktopServices.h"
 
 #include "ScreenReaderNotice.h"
+#include "ShownToReaders.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -14,6 +15,21 @@
 
 namespace {
 
+// A box is read by a screen reader as it appears, however soon after a key
+// or a click, and whatever the reader heard of it while it was being built.
+class ReadAsShown final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType())
+            TellReadersShown(static_cast<QWidget *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 std::unique_ptr<QMessageBox> PlainBox(QWidget *owner, const QString &text, const QString &title)
 {
     auto box = std::make_unique<QMessageBox>(owner);
@@ -22,6 +38,7 @@ std::unique_ptr<QMessageBox> PlainBox(QWidget *owner, const QString &text, const
     box->setText(text);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
+    box->installEventFilter(new ReadAsShown(box.get()));
     return box;
 }
 

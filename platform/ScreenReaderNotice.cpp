@@ -22,6 +22,18 @@ ScreenReaderNotice::ScreenReaderNotice(QWidget *window) : QWidget(window)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
     QWidget::hide();
+    window->installEventFilter(this);
+}
+
+bool ScreenReaderNotice::eventFilter(QObject *watched, QEvent *event)
+{
+    // A window shown again shows its children again, and a reader speaks
+    // every notice shown: the lines of an earlier showing (a finished game)
+    // would come back as news. They are put away as the window hides; a
+    // minimise is no hide of the game's.
+    if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous())
+        QWidget::hide();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ScreenReaderNotice::say(const QString &text)

@@ -21,6 +21,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override {}
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit ScreenReaderNotice(QWidget *window);

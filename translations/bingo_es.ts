@@ -245,6 +245,16 @@ para saber cómo jugar.</translation>
         <extracomment>What a screen reader calls a list of the card: %1 is its column&apos;s letter, %2 its row, 1 to 5 from the top.</extracomment>
         <translation>%1, fila %2</translation>
     </message>
+    <message>
+        <source>Not played: %1 has no number</source>
+        <extracomment>Spoken when Play is refused for an empty list: %1 is the list as a screen reader names it (&quot;B, row 3&quot;). Never shown.</extracomment>
+        <translation>No se juega: %1 no tiene número</translation>
+    </message>
+    <message>
+        <source>Not played: %1 is chosen twice, in %2 and %3</source>
+        <extracomment>Spoken when Play is refused for a number chosen twice in a column: %1 the number, %2 and %3 the two lists as a screen reader names them (&quot;B, row 1&quot;). Never shown.</extracomment>
+        <translation>No se juega: %1 está elegido dos veces, en %2 y %3</translation>
+    </message>
 </context>
 <context>
     <name>frmPlayGame</name>
@@ -387,6 +397,26 @@ para saber cómo jugar.</translation>
         <source>not called</source>
         <extracomment>What a screen reader says of a cell of the player&apos;s card whose number is not called yet.</extracomment>
         <translation>sin cantar</translation>
+    </message>
+    <message>
+        <source>No number called yet</source>
+        <extracomment>Spoken on the key that repeats the last call, before the first call.</extracomment>
+        <translation>Aún no se ha cantado ningún número</translation>
+    </message>
+    <message>
+        <source>Nothing to mark on your card</source>
+        <extracomment>Spoken on the key that reads the called numbers of the player&apos;s card not yet marked, when there are none.</extracomment>
+        <translation>Nada que marcar en su cartón</translation>
+    </message>
+    <message>
+        <source>To mark on your card: %1</source>
+        <extracomment>The same key&apos;s answer: %1 the numbers, as in &quot;B 7, G 52&quot;. Never shown.</extracomment>
+        <translation>Por marcar en su cartón: %1</translation>
+    </message>
+    <message>
+        <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked.</source>
+        <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
+        <translation>%1 repite el último número cantado, %2 lee los números cantados hasta ahora, %3 los números de su cartón cantados y aún no marcados.</translation>
     </message>
 </context>
 </TS>

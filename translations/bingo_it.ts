@@ -245,6 +245,16 @@ bingo(6) per sapere come si gioca.</translation>
         <extracomment>What a screen reader calls a list of the card: %1 is its column&apos;s letter, %2 its row, 1 to 5 from the top.</extracomment>
         <translation>%1, riga %2</translation>
     </message>
+    <message>
+        <source>Not played: %1 has no number</source>
+        <extracomment>Spoken when Play is refused for an empty list: %1 is the list as a screen reader names it (&quot;B, row 3&quot;). Never shown.</extracomment>
+        <translation>Partita non avviata: %1 non ha un numero</translation>
+    </message>
+    <message>
+        <source>Not played: %1 is chosen twice, in %2 and %3</source>
+        <extracomment>Spoken when Play is refused for a number chosen twice in a column: %1 the number, %2 and %3 the two lists as a screen reader names them (&quot;B, row 1&quot;). Never shown.</extracomment>
+        <translation>Partita non avviata: %1 è scelto due volte, in %2 e %3</translation>
+    </message>
 </context>
 <context>
     <name>frmPlayGame</name>
@@ -387,6 +397,26 @@ bingo(6) per sapere come si gioca.</translation>
         <source>not called</source>
         <extracomment>What a screen reader says of a cell of the player&apos;s card whose number is not called yet.</extracomment>
         <translation>non ancora estratto</translation>
+    </message>
+    <message>
+        <source>No number called yet</source>
+        <extracomment>Spoken on the key that repeats the last call, before the first call.</extracomment>
+        <translation>Nessun numero ancora estratto</translation>
+    </message>
+    <message>
+        <source>Nothing to mark on your card</source>
+        <extracomment>Spoken on the key that reads the called numbers of the player&apos;s card not yet marked, when there are none.</extracomment>
+        <translation>Niente da segnare sulla tua cartella</translation>
+    </message>
+    <message>
+        <source>To mark on your card: %1</source>
+        <extracomment>The same key&apos;s answer: %1 the numbers, as in &quot;B 7, G 52&quot;. Never shown.</extracomment>
+        <translation>Da segnare sulla tua cartella: %1</translation>
+    </message>
+    <message>
+        <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked.</source>
+        <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
+        <translation>%1 ripete l&apos;ultimo numero estratto, %2 legge i numeri estratti finora, %3 i numeri della tua cartella estratti e non ancora segnati.</translation>
     </message>
 </context>
 </TS>

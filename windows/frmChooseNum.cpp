@@ -123,6 +123,27 @@ void frmChooseNum::TellPicked(const DropDownList &list)
         m_services.Announce(this, list.currentText());
 }
 
+void frmChooseNum::TellRefusal()
+{
+    // A refused card shows nothing and opens nothing; a screen reader hears
+    // which list to mend, by the name it finds the list by.
+    const bingo::CardFault fault = bingo::FindCardFault(m_state.PlayerCard);
+    if (fault.What == bingo::CardFault::Kind::Blank) {
+        //: Spoken when Play is refused for an empty list: %1 is the list as
+        //: a screen reader names it ("B, row 3"). Never shown.
+        m_services.Announce(this, tr("Not played: %1 has no number")
+                                      .arg(list(fault.Column, fault.Row).accessibleName()));
+    } else if (fault.What == bingo::CardFault::Kind::Repeat) {
+        //: Spoken when Play is refused for a number chosen twice in a
+        //: column: %1 the number, %2 and %3 the two lists as a screen reader
+        //: names them ("B, row 1"). Never shown.
+        m_services.Announce(this, tr("Not played: %1 is chosen twice, in %2 and %3")
+                                      .arg(fault.Number)
+                                      .arg(list(fault.Column, fault.Row).accessibleName(),
+                                           list(fault.Column, fault.OtherRow).accessibleName()));
+    }
+}
+
 std::string frmChooseNum::selectedText(int column, int row) const
 {
     return list(column, row).currentText().toStdString();
@@ -154,8 +175,10 @@ void frmChooseNum::cmdplay_Click()
     bingo::CheckRepeats(m_state);
     // A refused card still gets a new computer card, unseen.
     bingo::MakeComputerCard(m_state, m_random);
-    if (m_state.CardInvalid)
+    if (m_state.CardInvalid) {
+        TellRefusal();
         return;
+    }
     // The window that an earlier Play made is loaded: it is reset.
     if (m_playWindow)
         m_playWindow->NewGame();

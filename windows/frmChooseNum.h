@@ -67,6 +67,7 @@ private:
     std::unique_ptr<frmPlayGame> MakePlayWindow();
     void BuildPlayWindowAhead();
     void TellPicked(const DropDownList &list);
+    void TellRefusal();
 
     bingo::Module1 &m_state;
     bingo::RandomSource &m_random;

@@ -6,8 +6,15 @@
 #include "PlayGameLayout.h"
 #include "ReachableControl.h"
 #include "Services.h"
+#include "ShownToReaders.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
+#include <QKeySequence>
+#include <QShortcut>
+
+#include <algorithm>
+#include <vector>
 
 using bingo::ColumnCount;
 using bingo::RowCount;
@@ -96,6 +103,8 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
     cardCursor->setAccessibleDescription(CardKeys());
     setTabOrder(cmdPause, cardCursor);
 
+    MakeReadingKeys();
+
     connect(&tmrCallNumber, &QTimer::timeout, this, &frmPlayGame::tmrCallNumber_Timer);
     connect(cmdEnd, &QPushButton::clicked, this, &frmPlayGame::cmdEnd_Click);
     connect(cmdPause, &QPushButton::clicked, this, &frmPlayGame::cmdPause_Click);
@@ -116,6 +125,15 @@ void frmPlayGame::setVisible(bool visible)
         Form_Load();
     }
     FixedWindow::setVisible(visible);
+}
+
+void frmPlayGame::showEvent(QShowEvent *event)
+{
+    FixedWindow::showEvent(event);
+    // Built hidden ahead of time and reset hidden for each game, the window
+    // is news to a screen reader each time it is shown.
+    if (!event->spontaneous())
+        TellReadersShown(this);
 }
 
 void frmPlayGame::Form_Load()
@@ -193,6 +211,7 @@ void frmPlayGame::StartGame()
         for (int r = 0; r < RowCount; ++r)
             DescribePlayerCell(k, r);
     cardCursor->reset();
+    m_lastCall = 0;
     tmrCallNumber.start();
     cmdEnd->setFocus();
 }
@@ -238,6 +257,11 @@ QString frmPlayGame::SpokenCall(int number)
 void frmPlayGame::UpdateBoardSummary(int column)
 {
     // A reader finds each row of the board as one line, "B: 3, 7, 12".
+    (*m_boardLetters[column])->setAccessibleName(BoardSummary(column));
+}
+
+QString frmPlayGame::BoardSummary(int column) const
+{
     QStringList called;
     for (int k = 1; k <= bingo::NumbersPerColumn; ++k)
         if (m_state.Called[bingo::ColumnOffset(column) + k])
@@ -246,7 +270,7 @@ void frmPlayGame::UpdateBoardSummary(int column)
     const QString numbers = called.isEmpty() ? tr("none called") : called.join(QStringLiteral(", "));
     //: A row of the board as the screen reader reads it: %1 the column
     //: letter, %2 its called numbers, as in "B: 3, 7, 12". Never shown.
-    (*m_boardLetters[column])->setAccessibleName(tr("%1: %2").arg(Letter(column), numbers));
+    return tr("%1: %2").arg(Letter(column), numbers);
 }
 
 void frmPlayGame::tmrCallNumber_Timer()
@@ -254,6 +278,7 @@ void frmPlayGame::tmrCallNumber_Timer()
     const std::optional<bingo::NumberCall> call = bingo::CallNextNumber(m_state, m_random);
     if (!call)
         return; // a game is decided by the 75th call; nothing is left to draw
+    m_lastCall = call->Number;
     lblNumX->setCaption(QString::fromStdString(call->CallText));
     boardRow(call->Column)(call->BoardIndex).show();
     UpdateBoardSummary(call->Column);
@@ -341,8 +366,9 @@ void frmPlayGame::AnnounceWinner(Side side)
     emit playAgainRequested();
 }
 
-// What the card tells a screen reader: the keys it takes, and of each cell
-// the cursor comes to whether a press would daub it.
+// What the card tells a screen reader: the keys it takes, those that read
+// the game from anywhere in the window, and of each cell the cursor comes to
+// whether a press would daub it.
 QString frmPlayGame::CardKeys()
 {
     //: What a screen reader says of the player's card as it takes the
@@ -350,7 +376,8 @@ QString frmPlayGame::CardKeys()
     //: labels them in the language.
     return tr("Arrow keys move from cell to cell, Home and End to the ends of the row, "
               "Page Up and Page Down to the ends of the column; Space or Enter daubs "
-              "the cell's number once it is called.");
+              "the cell's number once it is called.")
+        + QLatin1Char(' ') + ReadingKeysDescription();
 }
 
 void frmPlayGame::DescribePlayerCell(int column, int row)
@@ -393,6 +420,74 @@ void frmPlayGame::cmdPause_Click()
         //: Spoken when Play starts the calls again.
         m_services.Announce(this, tr("Playing"));
     }
+}
+
+void frmPlayGame::MakeReadingKeys()
+{
+    const std::pair<ReadingKey, void (frmPlayGame::*)()> keys[] = {
+        {LastCallKey, &frmPlayGame::SayLastCall},
+        {CalledNumbersKey, &frmPlayGame::SayCalledNumbers},
+        {NumbersToMarkKey, &frmPlayGame::SayNumbersToMark},
+    };
+    for (const auto &[key, say] : keys) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        // A held key would queue the same line over and over.
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, say);
+    }
+}
+
+QString frmPlayGame::ReadingKeysDescription()
+{
+    const auto name = [](ReadingKey key) { return QKeySequence(key).toString(QKeySequence::NativeText); };
+    //: What a screen reader says of the keys that read the game aloud: %1,
+    //: %2 and %3 are the names of three keys (F5, F6, F7). Never shown.
+    return tr("%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers "
+              "of your card called and not yet marked.")
+        .arg(name(LastCallKey), name(CalledNumbersKey), name(NumbersToMarkKey));
+}
+
+void frmPlayGame::SayLastCall()
+{
+    if (m_lastCall) {
+        m_services.Announce(this, SpokenCall(m_lastCall));
+        return;
+    }
+    //: Spoken on the key that repeats the last call, before the first call.
+    m_services.Announce(this, tr("No number called yet"));
+}
+
+void frmPlayGame::SayCalledNumbers()
+{
+    QStringList rows;
+    for (int k = 0; k < ColumnCount; ++k)
+        rows << BoardSummary(k);
+    m_services.Announce(this, rows.join(QStringLiteral("; ")));
+}
+
+void frmPlayGame::SayNumbersToMark()
+{
+    // By column and number, as the board reads.
+    QStringList waiting;
+    for (int k = 0; k < ColumnCount; ++k) {
+        std::vector<int> column;
+        for (int r = 0; r < RowCount; ++r) {
+            const int n = m_state.PlayerCard[k][r];
+            if (n >= 1 && n <= bingo::HighestNumber && m_state.Called[n] && !m_playerMarks[k][r])
+                column.push_back(n);
+        }
+        std::sort(column.begin(), column.end());
+        for (int n : column)
+            waiting << SpokenCall(n);
+    }
+    if (waiting.isEmpty()) {
+        //: Spoken on the key that reads the called numbers of the player's
+        //: card not yet marked, when there are none.
+        m_services.Announce(this, tr("Nothing to mark on your card"));
+        return;
+    }
+    //: The same key's answer: %1 the numbers, as in "B 7, G 52". Never shown.
+    m_services.Announce(this, tr("To mark on your card: %1").arg(waiting.join(QStringLiteral(", "))));
 }
 
 void frmPlayGame::cmdEnd_Click()

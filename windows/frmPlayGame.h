@@ -48,6 +48,16 @@ public:
     void cmdPause_Click();
     void cmdEnd_Click();
 
+    // Keys that have the screen reader read the game on demand, moving
+    // nothing and showing nothing: the same in every language, and none a
+    // control of either window or the reader itself takes.
+    enum ReadingKey { LastCallKey = Qt::Key_F5, CalledNumbersKey = Qt::Key_F6, NumbersToMarkKey = Qt::Key_F7 };
+    void SayLastCall();
+    void SayCalledNumbers();
+    void SayNumbersToMark();
+    // What a screen reader is told of those keys.
+    static QString ReadingKeysDescription();
+
     // The cells of each card and the board's rows, by column 0..4 (B to O).
     ControlArray<Label> &boardRow(int column) const { return *m_board[column]; }
     ControlArray<Label> &computerColumn(int column) const { return *m_computer[column]; }
@@ -106,6 +116,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void setVisible(bool visible) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     enum class Side { Player, Computer };
@@ -118,6 +129,8 @@ private:
     void CheckComputerBingo();
     void AnnounceWinner(Side side);
     void UpdateBoardSummary(int column);
+    QString BoardSummary(int column) const;
+    void MakeReadingKeys();
     static QString SpokenCall(int number);
     void ShowCardCaptions(int row);
     void ClearMarks();
@@ -134,6 +147,7 @@ private:
     // Kept beside the cells: a mark is set exactly when its label is hidden.
     bingo::Marks m_playerMarks{};
     bingo::Marks m_computerMarks{};
+    int m_lastCall = 0; // the number called last, 0 before the first call
     bool m_loaded = false; // Form_Load has run
     // A side has a line: Pause and the cells do nothing until the next game.
     bool m_decided = false;

@@ -43,6 +43,11 @@ class Card:
         self.atspi, self.context = pyatspi, GLib.MainContext.default()
         self.focused = []  # the names of the objects focused, in order
         pyatspi.Registry.registerEventListener(self._focus, "object:state-changed:focused")
+        self.find(window)
+
+    def find(self, window):
+        """The card in the play window; found again for each game, whose
+        window is new to a reader each time it is shown."""
         self.table = until("the card through AT-SPI", lambda: self._find(window), 10)
         check(self.table.name == "Your card", "the card is named %r" % self.table.name)
         check(self.table.childCount == 25, "the card has %d cells" % self.table.childCount)
@@ -269,6 +274,9 @@ def test():
         window = until("the play window through AT-SPI", lambda: reader.window(game.play_title), 10)
         card = Card(reader, window)
         for number in range(1, GAMES + 1):
+            if number > 1:
+                card.find(until("the play window through AT-SPI",
+                                lambda: reader.window(game.play_title), 10))
             say("== game %d: Tab to the card, then a daub for each called number" % number)
             enter_card(game, play, card, "game %d" % number)
             if number == 1:

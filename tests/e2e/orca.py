@@ -1,7 +1,12 @@
-"""A whole game played by ear with the real screen reader: Orca, speaking
-through speech-dispatcher into a silent output, on a private X desktop with
-session and accessibility buses of its own. Keys and clicks are real input;
-what is judged is what Orca says: every line that reaches speech-dispatcher.
+"""Games played by ear and by keys alone with the real screen reader:
+Orca, speaking through speech-dispatcher into a silent output, on a private
+X desktop with session and accessibility buses of its own. The player fills
+a card (and hears why Play refuses one), then in each game moves the card's
+cursor to every called number of the card and daubs it, reads the game by
+its reading keys and the play window by Orca's flat review, and plays on
+with Yes until a game is won. Keys are real input, typed into whatever has
+the focus; what is judged is what Orca says: every line that reaches
+speech-dispatcher.
     orca.py PATH-TO-BINGO [TRANSCRIPT]
 TRANSCRIPT, when given, receives every line Orca spoke.
 
@@ -15,12 +20,17 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 import bingo
 import desktop
 from desktop import Not, check, fail, say, until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# Games played at most until one is won, and at least two. The computer wins
+# the ties, and a player who daubs every call as it is heard loses about
+# three games in five: twelve lost in a row is about one run in 450.
+MAX_GAMES = 12
 
 
 def outside():
@@ -51,6 +61,21 @@ def outside():
         shutil.rmtree(root, ignore_errors=True)
 
 
+CALL = r"notification ([BINGO]) ([0-9]{1,2})\."
+MARKED = r"notification [BINGO] [0-9]{1,2} marked\."
+# How many lines the flat review of the play window reads at most, one key a line.
+REVIEW_LINES = 24
+
+
+def notice(text):
+    """A line of news as Orca speaks a notification."""
+    return "notification %s." % text
+
+
+def spoken_call(number):
+    return "%s %d" % (bingo.COLUMNS[(number - 1) // 15], number)
+
+
 class Speech:
     """What reached speech-dispatcher, a line each, as it comes."""
 
@@ -65,25 +90,221 @@ class Speech:
     def mark(self):
         return len(self.lines())
 
+    def since(self, mark):
+        return self.lines()[mark:]
+
     def wait(self, since, pattern, timeout):
         """Waits until a line after line `since` matches the extended
-        regular expression as a whole."""
+        regular expression as a whole; returns the first that does."""
         said = re.compile(pattern)
-        until("Orca saying /%s/ after line %d" % (pattern, since),
-              lambda: any(said.fullmatch(l) for l in self.lines()[since:])
-              or Not("|".join(self.lines()[since:])), timeout, 0.02)
+
+        def heard():
+            lines = self.lines()[since:]
+            return next((l for l in lines if said.fullmatch(l)), None) or Not("|".join(lines))
+        return until("Orca saying /%s/ after line %d" % (pattern, since), heard, timeout, 0.02)
+
+    def settle(self, since, quiet=1.0, timeout=10):
+        """Waits until something is said after line `since` and then nothing
+        more for `quiet` seconds; returns what was said."""
+        until("Orca saying anything after line %d" % since, lambda: self.mark() > since, timeout, 0.02)
+        last, count = time.monotonic(), self.mark()
+        while time.monotonic() - last < quiet:
+            time.sleep(0.05)
+            if self.mark() != count:
+                last, count = time.monotonic(), self.mark()
+        return self.since(since)
+
+
+def read_over_atspi(what):
+    """The board's called numbers ("board") or the player's card ("card":
+    letter, number and shown or marked a cell) as orca_board.py reads them."""
+    result = subprocess.run([sys.executable, os.path.join(HERE, "orca_board.py"), what],
+                            capture_output=True, text=True, timeout=30)
+    check(result.returncode == 0, "the %s cannot be read: %s" % (what, result.stderr))
+    return result.stdout.split("\n")[:-1]
+
+
+class Player:
+    """A blind player at the game: keys only, and what Orca says."""
+
+    def __init__(self, game, spoken):
+        self.game, self.d, self.spoken = game, game.d, spoken
+
+    def key(self, window, stroke, pattern, timeout=10):
+        """Types a key into whatever has the focus and waits for Orca to say
+        a line matching `pattern`; returns its index in all Orca said."""
+        mark = self.spoken.mark()
+        self.d.keys(window, stroke)
+        line = self.spoken.wait(mark, pattern, timeout)
+        return self.spoken.lines().index(line, mark)
+
+    def review(self, window):
+        """Reads the window by Orca's flat review: Orca+KP_Home to its top
+        line, then KP_Page_Up to each next line until the review says
+        nothing new. Returns what it said."""
+        mark = self.spoken.mark()
+        self.d.keys(window, "Insert+KP_Home")
+        said = self.spoken.settle(mark, 0.6)
+        for _ in range(REVIEW_LINES):
+            before = self.spoken.mark()
+            self.d.keys(window, "KP_Page_Up")
+            try:
+                line = self.spoken.settle(before, 0.4, 3)
+            except desktop.Timeout:
+                break  # past the last line the review stays silent
+            if line == said[-len(line):]:
+                break
+            said += line
+        return said
+
+
+def keys_to(cursor, cell):
+    """The keys that take the card's cursor from one cell to another, as
+    (column, row): a row's or a column's end by its own key."""
+    (column, row), (to_column, to_row) = cursor, cell
+    keys = []
+    if to_column == 4 and column < 3:
+        keys.append("End")
+    elif to_column == 0 and column > 1:
+        keys.append("Home")
+    else:
+        keys += ["Right"] * (to_column - column) + ["Left"] * (column - to_column)
+    if to_row == 4 and row < 3:
+        keys.append("Next")
+    elif to_row == 0 and row > 1:
+        keys.append("Prior")
+    else:
+        keys += ["Down"] * (to_row - row) + ["Up"] * (row - to_row)
+    return keys
+
+
+def calls_of(lines, answers=()):
+    """The numbers of the calls among these spoken lines, in order, leaving
+    out the lines at the indices `answers` (a call read again on demand)."""
+    return [int(m.group(2)) for i, m in enumerate(re.fullmatch(CALL, l) for l in lines)
+            if m and i not in answers]
+
+
+def board_summary(called):
+    rows = []
+    for k, letter in enumerate(bingo.COLUMNS):
+        numbers = sorted(n for n in called if (n - 1) // 15 == k)
+        rows.append("%s: %s" % (letter, ", ".join(map(str, numbers)) if numbers else "none called"))
+    return rows
+
+
+def read_the_game(player, play, number, spoken, game_start, card):
+    """Pauses the game and reads it by the keys that read it, then the play
+    window by flat review, and plays on. Returns the index, from the game's
+    start, of the line that read the last call again."""
+    say("== game %d: paused, the keys that read the game, the board by review" % number)
+    player.key(play, "alt+p", re.escape(notice("Paused")))
+    heard = calls_of(spoken.since(game_start))
+    check(heard, "no call heard before Pause")
+    check(len(set(heard)) == len(heard), "a call heard twice: %s" % heard)
+    mark = spoken.mark()
+    again = player.key(play, "F5", re.escape(notice(spoken_call(heard[-1])))) - game_start
+    player.key(play, "F6", re.escape(notice("; ".join(board_summary(heard)))))
+    waiting = ["%s %s" % (letter, n) for letter, n, state in
+               sorted(card, key=lambda cell: (bingo.COLUMNS.index(cell[0]), int(cell[1])))
+               if state == "shown" and int(n) in heard]
+    player.key(play, "F7", re.escape(notice("To mark on your card: %s" % ", ".join(waiting)
+                                            if waiting else "Nothing to mark on your card")))
+    moved = [l for l in spoken.since(mark) if l.startswith("Your ")]
+    check(not moved, "a reading key moved the card's cursor: %s" % moved)
+    reviewed = player.review(play)
+    say("review: %s" % " | ".join(reviewed))
+    for row in board_summary(heard):
+        check(any(row in line for line in reviewed),
+              "game %d: the flat review never read the board's row '%s'" % (number, row))
+    for caption in ("New Number", "The numbers called", "END", "Play"):
+        check(any(caption in line for line in reviewed),
+              "game %d: the flat review never read '%s'" % (number, caption))
+    player.key(play, "alt+p", re.escape(notice("Playing")))
+
+    return again
+
+
+def play_one_game(player, play, number, spoken, game_start, keystrokes):
+    """One game from the play window's first call to its outcome's box,
+    by keys alone: the card's cursor, in the first two games the keys that
+    read the game and the board by flat review, each called number of the
+    card daubed as it is heard. Returns the outcome's title and the indices,
+    from the game's start, of the lines that read a call again; adds to
+    `keystrokes` the keys of each daub from hearing its call to hearing it
+    marked."""
+    game, d = player.game, player.d
+    say("== game %d: the first call" % number)
+    spoken.wait(game_start, CALL, 15)
+    card = [cell.split() for cell in read_over_atspi("card")]
+    places = {int(n): (i % 5, i // 5) for i, (_, n, _) in enumerate(card)}
+    first = "%s %s" % tuple(card[0][:2])
+
+    say("== game %d: Tab twice from END to the card, its cursor on B row 1" % number)
+    player.key(play, "Tab", r"Pause push button\.")
+    entered = player.key(play, "Tab", r"Your %s push button\." % first)
+    state = spoken.wait(entered + 1, r"(not )?called\.", 5)
+    say("the card entered on %s, %s" % (first, state))
+    cursor = (0, 0)
+
+    # The first two games are read by keys and by review; later ones only
+    # played, for a win.
+    again = read_the_game(player, play, number, spoken, game_start, card) if number <= 2 else None
+
+    say("== game %d: each called number of the card daubed by the cursor" % number)
+    done = 0
+    deadline = time.monotonic() + 150
+    while not game.has_verdict():
+        check(time.monotonic() < deadline, "game %d: no outcome within 150 s" % number)
+        calls = calls_of(spoken.since(game_start), {again})
+        todo = [n for n in calls[done:] if n in places]
+        done = len(calls)
+        for n in todo:
+            keys = keys_to(cursor, places[n])
+            try:
+                mark = spoken.mark()
+                for key in keys:
+                    d.keys(play, key)
+                if keys:
+                    # The cell the cursor comes to, and that it is called.
+                    line = spoken.wait(mark, r"Your %s push button\." % re.escape(spoken_call(n)), 5)
+                    spoken.wait(spoken.lines().index(line, mark) + 1, r"called\.", 5)
+                player.key(play, "space", re.escape(notice(spoken_call(n) + " marked")), 5)
+            except desktop.Timeout:
+                if game.has_verdict():
+                    break  # the computer won meanwhile
+                raise
+            cursor = places[n]
+            keystrokes.append(len(keys) + 1)
+            if game.has_verdict():
+                break
+        time.sleep(0.02)
+    verdict = game.verdict()
+    box = d.wait_window(verdict)
+    d.wait_active(box, 5, "the outcome's box")
+    say("game %d verdict: %s" % (number, verdict))
+    return verdict, {again} - {None}
 
 
 def inside():
     root = os.environ["ORCA_TEST_ROOT"]
-    transcript = sys.argv[2] if len(sys.argv) > 2 else None
+    spoken = Speech(os.path.join(root, "spoken"))
+    try:
+        hear_games(root, spoken)
+    finally:
+        # What Orca said, for a look at a failure too.
+        if len(sys.argv) > 2:
+            with open(sys.argv[2], "w") as f:
+                f.write("".join(s + "\n" for s in spoken.lines()))
+
+
+def hear_games(root, spoken):
     with bingo.Game(sys.argv[1]) as game:
         d = game.d
         say("== speech-dispatcher with a silent output of its own")
         speechd = os.path.join(root, "speechd")
         os.makedirs(os.path.join(speechd, "modules"))
         os.makedirs(os.path.join(root, "speechd-log"))
-        spoken = Speech(os.path.join(root, "spoken"))
         # The output module is speech-dispatcher's generic one, whose
         # synthesiser is a command that writes each text down; the audio
         # goes to ALSA's null device.
@@ -105,9 +326,12 @@ def inside():
         # As a player runs it: without a debug log. Logging everything slowed
         # Orca so on a loaded machine that it answered the game's key events
         # after Qt had stopped waiting for them, and now and then it let the
-        # play window's name go unsaid.
-        d.launch(["orca"])
+        # play window's name go unsaid. ORCA_TEST_DEBUG names a log for a
+        # look into a failure.
+        debug = os.environ.get("ORCA_TEST_DEBUG")
+        d.launch(["orca"] + (["--debug-file", debug] if debug else []))
         spoken.wait(0, r"Screen reader on\.", 30)
+        player = Player(game, spoken)
 
         say("== the game, its calls sped up, with the screen-reader bridge on")
         env = {"QT_ACCESSIBILITY": "1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
@@ -120,85 +344,95 @@ def inside():
         # machine left Orca behind, and it dropped a call.
         chooser = game.start(fast=True, speed=2, env=env, timeout=20)
 
-        say("== the window and its focus are spoken, a list by its name, then Random")
+        say("== the window and its focus are spoken, a list by its name")
         spoken.wait(0, r"Choose Numbers\.", 20)
         spoken.wait(0, r"Random push button\.", 10)
         mark = spoken.mark()
         d.keys(chooser, "Tab", "Tab", "Tab", pace=0.15)
         spoken.wait(mark, r"B, row 1 combo box\.", 10)
+        player.key(chooser, "Down", re.escape(notice("1")))
+
+        say("== Play refused: why is spoken, nothing opens")
+        player.key(chooser, "alt+p", re.escape(notice("Not played: I, row 1 has no number")))
+        game.keys_random(chooser)
+        # B rows 1 and 2 both on their first number, 1.
+        d.keys(chooser, "Home")
         mark = spoken.mark()
-        d.keys(chooser, "Down")
-        spoken.wait(mark, r"notification 1\.", 10)
+        d.keys(chooser, "Tab", "Tab", "Tab", "Tab", "Tab", pace=0.15)
+        spoken.wait(mark, r"B, row 2 combo box\.", 10)
+        d.keys(chooser, "Home")
+        player.key(chooser, "alt+p",
+                   re.escape(notice("Not played: 1 is chosen twice, in B, row 1 and B, row 2")))
+        check(not d.has_window(game.play_title), "a refused card opened the play window")
+
+        say("== Random again, and the focused list is read once filled")
         mark = spoken.mark()
-        # The focused list tells its new pick (unless Random drew the same
-        # one). Alt+R presses Random a moment later; the next list is read
-        # once filled.
         game.keys_random(chooser)
         d.keys(chooser, "Tab")
-        spoken.wait(mark, r"I, row 1 combo box\.", 10)
+        spoken.wait(mark, r"I, row 2 combo box\.", 10)
         spoken.wait(mark, r"(1[6-9]|2[0-9]|30)\.", 10)
+        lines = spoken.since(mark)
+        after = lines.index("I, row 2 combo box.") + 1
+        check(after < len(lines) and re.fullmatch(r"(1[6-9]|2[0-9]|30)\.", lines[after]),
+              "list I, row 2 was not read with its number")
 
-        say("== Play: the play window and its focus, then the calls")
-        mark = spoken.mark()
-        d.keys(chooser, "alt+p")
-        play = d.wait_window(game.play_title, 20)
-        spoken.wait(mark, r"Play Bingo!", 10)
-        spoken.wait(mark, r"END push button\.", 10)
-        spoken.wait(mark, r"notification [BINGO] [0-9]{1,2}\.", 10)
-
-        say("== marks, Pause and Play")
-        marked = re.compile(r"notification [BINGO] [0-9]{1,2} marked\.")
-        paused = []
-
-        def pause_once():
-            if not paused and any(marked.fullmatch(l) for l in spoken.lines()):
-                mark = spoken.mark()
-                d.keys(play, "alt+p")
-                spoken.wait(mark, r"notification Paused\.", 10)
-                mark = spoken.mark()
-                d.keys(play, "alt+p")
-                spoken.wait(mark, r"notification Playing\.", 10)
-                paused.append(True)
-        verdict = game.play_to_end(play, 150, 0.1, pause_once)
-        say("verdict: %s" % verdict)
-        spoken.wait(0, r"(You got Bingo!! You WON!|Computer gets  bingo, you lose\.)", 10)
-        box = d.wait_window(verdict)
-        d.keys(box, "Return")
-        question = d.wait_window(game.question)
-        spoken.wait(0, r"Play again\?", 10)
-
-        say("== the board, read over AT-SPI")
-        board = subprocess.run([sys.executable, os.path.join(HERE, "orca_board.py")],
-                               capture_output=True, text=True, timeout=30)
-        check(board.returncode == 0, "the board cannot be read: %s" % board.stderr)
-        called = [int(n) for n in board.stdout.split()]
-        say("called: %s" % " ".join(str(n) for n in sorted(called)))
+        verdicts, boards, games, answers, keystrokes = [], [], [], [], []
+        while True:
+            number = len(verdicts) + 1
+            say("== game %d: Play, the play window and its focus" % number)
+            start = spoken.mark()
+            d.keys(d.find_window(game.chooser_title), "alt+p")
+            play = d.wait_window(game.play_title, 20)
+            spoken.wait(start, r"Play Bingo!", 10)
+            spoken.wait(start, r"END push button\.", 10)
+            verdict, again = play_one_game(player, play, number, spoken, start, keystrokes)
+            verdicts.append(verdict)
+            answers.append(again)
+            text = "You got Bingo!! You WON!" if verdict == game.winner else "Computer gets  bingo, you lose."
+            spoken.wait(start, re.escape(text), 10)
+            box = d.wait_window(verdict)
+            d.keys(box, "Return")
+            question = d.wait_window(game.question)
+            spoken.wait(start, r"Play again\?", 10)
+            boards.append([int(n) for n in read_over_atspi("board")])
+            games.append(spoken.since(start))
+            say("game %d called: %s" % (number, " ".join(map(str, sorted(boards[-1])))))
+            if len(verdicts) >= 2 and game.winner in verdicts or len(verdicts) == MAX_GAMES:
+                break
+            say("== Yes: the card comes back")
+            mark = spoken.mark()
+            d.keys(question, "alt+y")
+            d.wait_window(game.chooser_title, 10)
+            # A player hears the window before acting in it.
+            spoken.wait(mark, r"Choose Numbers\.", 10)
 
         say("== No ends the game")
         d.keys(question, "alt+n")
         game.check_ended("No")
         speech = spoken.lines()
-        if transcript:
-            with open(transcript, "w") as f:
-                f.write("".join(s + "\n" for s in speech))
 
     say("== what Orca said")
-    wanted = ["Choose Numbers.", "Random push button.", "B, row 1 combo box.",
-              "I, row 1 combo box.", "Play Bingo!", "END push button.", "notification Paused.",
-              "notification Playing.", "alert %s." % verdict,
-              "You got Bingo!! You WON!" if verdict == "Winner" else "Computer gets  bingo, you lose.",
-              "alert Continue.", "Play again?", "notification 1."]
-    wanted += ["notification %s %d." % (bingo.COLUMNS[(n - 1) // 15], n) for n in called]
-    for text in wanted:
+    for text in ["Choose Numbers.", "Random push button.", "B, row 1 combo box.", "Play Bingo!",
+                 "END push button.", "alert Continue.", "Play again?"]:
         check(text in speech, "Orca never said '%s'" % text)
-    after = speech.index("I, row 1 combo box.") + 1
-    check(after < len(speech) and re.fullmatch(r"(1[6-9]|2[0-9]|30)\.", speech[after]),
-          "list I, row 1 was not read with its number")
-    check(any(marked.fullmatch(s) for s in speech), "no mark was spoken")
-    calls = sum(1 for s in speech if re.fullmatch(r"notification [BINGO] [0-9]{1,2}\.", s))
-    if calls != len(called):
-        fail("%d calls spoken, but %d numbers on the board" % (calls, len(called)))
-    say("%d calls spoken, verdict '%s'" % (calls, verdict))
+    for number, (lines, board, verdict, again) in enumerate(zip(games, boards, verdicts, answers), 1):
+        # Each game's news is its own: every call heard once and in the
+        # board, from the first, and no mark but of a number it called.
+        calls = calls_of(lines, again)
+        check(sorted(calls) == sorted(board),
+              "game %d: calls heard %s, but the board holds %s" % (number, calls, sorted(board)))
+        for line in lines:
+            m = re.fullmatch(r"notification ([BINGO]) ([0-9]{1,2}) marked\.", line)
+            check(not m or int(m.group(2)) in board,
+                  "game %d: '%s' spoken for a number it never called" % (number, line))
+        check(any(re.fullmatch(MARKED, l) for l in lines), "game %d: no mark was spoken" % number)
+        title = "alert %s." % verdict
+        check(title in lines, "game %d: Orca never said '%s'" % (number, title))
+    check(game.winner in verdicts, "no game of %d won" % len(verdicts))
+    say("verdicts: %s" % ", ".join(verdicts))
+    check(keystrokes, "no number daubed by the card's cursor")
+    say("keys from hearing a call to hearing it marked: %.2f on average (%d to %d) over %d daubs"
+        % (sum(keystrokes) / len(keystrokes), min(keystrokes), max(keystrokes), len(keystrokes)))
 
 
 if os.environ.get("ORCA_TEST_INSIDE"):

@@ -54,6 +54,8 @@ private slots:
     void playedCardIsJudged();
     void blankCellsReadAsZeroAndEveryCellIsRead();
     void correctedCardIsAccepted();
+    void faultNamesTheFirstBlankOrRepeat_data();
+    void faultNamesTheFirstBlankOrRepeat();
     void checkRepeatsNeverClearsTheFlag();
     void computerCardsAreLegal();
     void computerCardRepeatRedrawsTheWholeCard();
@@ -129,6 +131,70 @@ void tst_CardRules::correctedCardIsAccepted()
     ReadPlayerCard(state, lists);
     CheckRepeats(state);
     QVERIFY(!state.CardInvalid);
+}
+
+void tst_CardRules::faultNamesTheFirstBlankOrRepeat_data()
+{
+    using Kind = CardFault::Kind;
+    QTest::addColumn<GridLists>("lists");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("otherRow");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("legal") << LegalCard() << int(Kind::None) << 0 << 0 << 0 << 0;
+    QTest::newRow("all blank: B, row 1") << GridLists() << int(Kind::Blank) << 0 << 0 << 0 << 0;
+    GridLists twoBlanks = LegalCard();
+    twoBlanks.pick(0, 3, 0);
+    twoBlanks.pick(4, 2, 0);
+    QTest::newRow("blanks in rows 3 and 4: the earlier row") << twoBlanks << int(Kind::Blank) << 4 << 2 << 0 << 0;
+    GridLists blankAndRepeat = LegalCard();
+    blankAndRepeat.pick(1, 0, 17); // as row 2 of I
+    blankAndRepeat.pick(3, 4, 0);
+    QTest::newRow("a blank outranks a repeat") << blankAndRepeat << int(Kind::Blank) << 3 << 4 << 0 << 0;
+    GridLists repeatG = LegalCard();
+    repeatG.pick(3, 2, 46);
+    QTest::newRow("G 46 in rows 1 and 3") << repeatG << int(Kind::Repeat) << 3 << 0 << 2 << 46;
+    GridLists repeatLast = LegalCard();
+    repeatLast.pick(4, 4, 64);
+    QTest::newRow("O 64 in rows 4 and 5") << repeatLast << int(Kind::Repeat) << 4 << 3 << 4 << 64;
+    GridLists twoRepeats = LegalCard();
+    twoRepeats.pick(0, 4, 1); // B rows 1 and 5
+    twoRepeats.pick(2, 2, 32); // N rows 2 and 3
+    QTest::newRow("the repeat completed first as the lists are read") << twoRepeats << int(Kind::Repeat) << 2 << 1 << 2 << 32;
+    GridLists thrice = LegalCard();
+    thrice.pick(1, 2, 16);
+    thrice.pick(1, 4, 16);
+    QTest::newRow("a number three times: its first two rows") << thrice << int(Kind::Repeat) << 1 << 0 << 2 << 16;
+}
+
+void tst_CardRules::faultNamesTheFirstBlankOrRepeat()
+{
+    QFETCH(GridLists, lists);
+    QFETCH(int, kind);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(int, otherRow);
+    QFETCH(int, number);
+
+    Module1 state;
+    ReadPlayerCard(state, lists);
+    CheckRepeats(state);
+    const CardFault fault = FindCardFault(state.PlayerCard);
+    QCOMPARE(int(fault.What), kind);
+    // Named exactly when the card is refused.
+    QCOMPARE(fault.What != CardFault::Kind::None, state.CardInvalid);
+    if (fault.What == CardFault::Kind::None)
+        return;
+    QCOMPARE(fault.Column, column);
+    QCOMPARE(fault.Row, row);
+    if (fault.What == CardFault::Kind::Repeat) {
+        QCOMPARE(fault.OtherRow, otherRow);
+        QCOMPARE(fault.Number, number);
+        QCOMPARE(int(state.PlayerCard[column][row]), number);
+        QCOMPARE(int(state.PlayerCard[column][otherRow]), number);
+    }
 }
 
 void tst_CardRules::checkRepeatsNeverClearsTheFlag()

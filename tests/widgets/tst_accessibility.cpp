@@ -4,7 +4,14 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QKeySequence>
 #include <QSignalSpy>
+
+#include <functional>
+
+// A place per list of the card (-1 blank), by column and row.
+using Places = std::function<int(int, int)>;
+Q_DECLARE_METATYPE(Places)
 
 namespace {
 
@@ -53,6 +60,12 @@ private slots:
     void marksPauseAndPlayAreAnnounced();
     void boardRowsSummariseTheirCalls();
     void noticeIsHeardNotSeen();
+    void readingKeysSpeakAndMoveNothing_data();
+    void readingKeysSpeakAndMoveNothing();
+    void refusedPlaySaysWhy_data();
+    void refusedPlaySaysWhy();
+    void noticesOfAnEarlierShowingAreNotShownAgain_data();
+    void noticesOfAnEarlierShowingAreNotShownAgain();
 
 private:
     std::unique_ptr<Game> game;
@@ -356,6 +369,163 @@ void tst_Accessibility::noticeIsHeardNotSeen()
     heard.sort();
     QCOMPARE(heard, (QStringList{"news 10", "news 3", "news 4", "news 5", "news 6", "news 7", "news 8", "news 9"}));
     QVERIFY(QApplication::focusWidget() == play.cmdEnd || !QApplication::focusWidget());
+}
+
+void tst_Accessibility::readingKeysSpeakAndMoveNothing_data()
+{
+    // Cells of the player's card as column * 5 + row; its numbers are
+    // Game::PlayerNumber (B row 1 is 15, B row 2 is 14, I row 1 is 30).
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<int>>("calls");
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<QString>("spoken");
+    const int last = frmPlayGame::LastCallKey;
+    const int board = frmPlayGame::CalledNumbersKey;
+    const int mine = frmPlayGame::NumbersToMarkKey;
+    QTest::newRow("last call, none yet") << last << QList<int>{} << QList<int>{} << "No number called yet";
+    QTest::newRow("last call") << last << QList<int>{12, 75, 49} << QList<int>{} << "G 49";
+    QTest::newRow("board, none yet") << board << QList<int>{} << QList<int>{}
+                                     << "B: none called; I: none called; N: none called; "
+                                        "G: none called; O: none called";
+    QTest::newRow("board by letter, in order") << board << QList<int>{12, 3, 20, 75} << QList<int>{}
+                                               << "B: 3, 12; I: 20; N: none called; G: none called; O: 75";
+    QTest::newRow("card, nothing called") << mine << QList<int>{} << QList<int>{} << "Nothing to mark on your card";
+    QTest::newRow("card, called numbers not on it") << mine << QList<int>{1, 16} << QList<int>{}
+                                                    << "Nothing to mark on your card";
+    QTest::newRow("card, by column and number, marked left out")
+        << mine << QList<int>{30, 1, 13, 15, 60, 14} << QList<int>{0}
+        << "To mark on your card: B 13, B 14, I 30, G 60";
+    QTest::newRow("card, all marked") << mine << QList<int>{15, 30} << QList<int>{0, 5}
+                                      << "Nothing to mark on your card";
+}
+
+void tst_Accessibility::readingKeysSpeakAndMoveNothing()
+{
+    QFETCH(int, key);
+    QFETCH(QList<int>, calls);
+    QFETCH(QList<int>, marked);
+    QFETCH(QString, spoken);
+    frmPlayGame &play = *game->start();
+    QVERIFY(QTest::qWaitForWindowActive(&play));
+    for (int n : calls)
+        game->call(n);
+    for (int cell : marked)
+        play.playerColumn(cell / 5)(cell % 5).press();
+    const QImage before = play.grab().toImage();
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    game->services.announced.clear();
+
+    QTest::keyClick(focus, Qt::Key(key));
+    QCOMPARE(game->services.announced.size(), 1);
+    QCOMPARE(game->services.announced[0].text, spoken);
+    QCOMPARE(game->services.announced[0].window, &play);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QCOMPARE(play.grab().toImage(), before);
+    QCOMPARE(play.playerMarks(), game->play()->playerMarks());
+    // The card tells a reader of the key.
+    QVERIFY(Accessible(play.cardCursor)->text(QAccessible::Description).contains(QKeySequence(key).toString()));
+}
+
+void tst_Accessibility::refusedPlaySaysWhy_data()
+{
+    QTest::addColumn<Places>("places");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("all blank") << Places([](int, int) { return -1; })
+                               << "Not played: B, row 1 has no number";
+    QTest::newRow("G, row 3 blank") << Places([](int k, int r) { return k == 3 && r == 2 ? -1 : r; })
+                                    << "Not played: G, row 3 has no number";
+    QTest::newRow("B 7 in rows 1 and 4") << Places([](int k, int r) { return k == 0 && r == 0 ? 6 : r * 2; })
+                                         << "Not played: 7 is chosen twice, in B, row 1 and B, row 4";
+    QTest::newRow("O 75 in rows 2 and 5") << Places([](int k, int r) { return k == 4 && r == 4 ? 14 : k == 4 && r == 1 ? 14 : r; })
+                                          << "Not played: 75 is chosen twice, in O, row 2 and O, row 5";
+    QTest::newRow("legal") << Places(Game::PlayerPlace) << QString();
+}
+
+void tst_Accessibility::refusedPlaySaysWhy()
+{
+    QFETCH(Places, places);
+    QFETCH(QString, spoken);
+    frmChooseNum &w = *game->chooser;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    game->pick([&](int k, int r) { return places(k, r); });
+    w.cmdplay->setFocus();
+    const QImage before = w.grab().toImage();
+    game->services.announced.clear();
+
+    w.cmdplay->click();
+    if (spoken.isEmpty()) {
+        QVERIFY(game->play());
+        QVERIFY(game->services.announced.isEmpty());
+        return;
+    }
+    QCOMPARE(game->services.announced.size(), 1);
+    QCOMPARE(game->services.announced[0].text, spoken);
+    QCOMPARE(game->services.announced[0].window, &w);
+    // Nothing else: no window, no box, the same picture and focus.
+    QVERIFY(!game->play());
+    QVERIFY(game->services.boxes.isEmpty());
+    QVERIFY(w.isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.cmdplay);
+    QCOMPARE(w.grab().toImage(), before);
+}
+
+namespace {
+// Each notice a reader would be told is shown: Qt tells it as the notice
+// gets its show event.
+class NoticeShowings final : public QObject {
+public:
+    QList<QObject *> shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()
+            && Accessible(static_cast<QWidget *>(watched))->role() == QAccessible::Notification)
+            shown << watched;
+        return false;
+    }
+};
+} // namespace
+
+void tst_Accessibility::noticesOfAnEarlierShowingAreNotShownAgain_data()
+{
+    QTest::addColumn<bool>("playWindow");
+    QTest::newRow("play window, after Yes") << true;
+    QTest::newRow("choosing window, after a game") << false;
+}
+
+void tst_Accessibility::noticesOfAnEarlierShowingAreNotShownAgain()
+{
+    // Fault: a reader speaks a notice as it is shown, and a window shown
+    // again showed the last game's eight lines again, heard as news.
+    QFETCH(bool, playWindow);
+    DesktopServices services;
+    frmPlayGame &play = *game->start();
+    QWidget *window = playWindow ? static_cast<QWidget *>(&play) : game->chooser.get();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    for (int n = 1; n <= 10; ++n)
+        services.Announce(window, QStringLiteral("old %1").arg(n));
+
+    NoticeShowings showings;
+    qApp->installEventFilter(&showings);
+    window->hide();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QList<QObject *> shownAgain = showings.shown;
+    services.Announce(window, QStringLiteral("new"));
+    const QList<QObject *> shownAfterNews = showings.shown.mid(shownAgain.size());
+    qApp->removeEventFilter(&showings);
+
+    QVERIFY2(shownAgain.isEmpty(), qPrintable(QStringLiteral("%1 notices shown again").arg(shownAgain.size())));
+    QCOMPARE(shownAfterNews.size(), 1);
+    QStringList readable;
+    for (QWidget *child : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (Accessible(child)->role() == QAccessible::Notification && !Accessible(child)->state().invisible)
+            readable << Accessible(child)->text(QAccessible::Name);
+    QCOMPARE(readable, QStringList{"new"});
 }
 
 QTEST_MAIN(tst_Accessibility)
