@@ -248,12 +248,12 @@ para saber cómo jugar.</translation>
     <message>
         <source>Not played: %1 has no number</source>
         <extracomment>Spoken when Play is refused for an empty list: %1 is the list as a screen reader names it (&quot;B, row 3&quot;). Never shown.</extracomment>
-        <translation>No se juega: %1 no tiene número</translation>
+        <translation>Partida no iniciada: %1 no tiene número</translation>
     </message>
     <message>
         <source>Not played: %1 is chosen twice, in %2 and %3</source>
         <extracomment>Spoken when Play is refused for a number chosen twice in a column: %1 the number, %2 and %3 the two lists as a screen reader names them (&quot;B, row 1&quot;). Never shown.</extracomment>
-        <translation>No se juega: %1 está elegido dos veces, en %2 y %3</translation>
+        <translation>Partida no iniciada: %1 está elegido dos veces, en %2 y %3</translation>
     </message>
 </context>
 <context>

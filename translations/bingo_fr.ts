@@ -248,7 +248,7 @@ Voir bingo(6) pour savoir comment jouer.</translation>
     <message>
         <source>Not played: %1 has no number</source>
         <extracomment>Spoken when Play is refused for an empty list: %1 is the list as a screen reader names it (&quot;B, row 3&quot;). Never shown.</extracomment>
-        <translation>Partie non lancée&#xa0;: %1 n&apos;a pas de numéro</translation>
+        <translation>Partie non lancée&#xa0;: %1 n’a pas de numéro</translation>
     </message>
     <message>
         <source>Not played: %1 is chosen twice, in %2 and %3</source>
@@ -401,7 +401,7 @@ Voir bingo(6) pour savoir comment jouer.</translation>
     <message>
         <source>No number called yet</source>
         <extracomment>Spoken on the key that repeats the last call, before the first call.</extracomment>
-        <translation>Aucun numéro tiré pour l&apos;instant</translation>
+        <translation>Aucun numéro tiré pour l’instant</translation>
     </message>
     <message>
         <source>Nothing to mark on your card</source>
@@ -416,7 +416,7 @@ Voir bingo(6) pour savoir comment jouer.</translation>
     <message>
         <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked.</source>
         <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
-        <translation>%1 répète le dernier numéro tiré, %2 lit les numéros tirés jusqu&apos;ici, %3 les numéros de votre carton tirés et pas encore marqués.</translation>
+        <translation>%1 répète le dernier numéro tiré, %2 lit les numéros tirés jusqu’ici, %3 les numéros de votre carton tirés et pas encore marqués.</translation>
     </message>
 </context>
 </TS>

@@ -416,7 +416,7 @@ bingo(6) per sapere come si gioca.</translation>
     <message>
         <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked.</source>
         <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
-        <translation>%1 ripete l&apos;ultimo numero estratto, %2 legge i numeri estratti finora, %3 i numeri della tua cartella estratti e non ancora segnati.</translation>
+        <translation>%1 ripete l’ultimo numero estratto, %2 legge i numeri estratti finora, %3 i numeri della tua cartella estratti e non ancora segnati.</translation>
     </message>
 </context>
 </TS>

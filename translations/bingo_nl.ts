@@ -248,12 +248,12 @@ voor de spelregels.</translation>
     <message>
         <source>Not played: %1 has no number</source>
         <extracomment>Spoken when Play is refused for an empty list: %1 is the list as a screen reader names it (&quot;B, row 3&quot;). Never shown.</extracomment>
-        <translation>Niet gespeeld: %1 heeft geen nummer</translation>
+        <translation>Spel niet gestart: %1 heeft geen nummer</translation>
     </message>
     <message>
         <source>Not played: %1 is chosen twice, in %2 and %3</source>
         <extracomment>Spoken when Play is refused for a number chosen twice in a column: %1 the number, %2 and %3 the two lists as a screen reader names them (&quot;B, row 1&quot;). Never shown.</extracomment>
-        <translation>Niet gespeeld: %1 is twee keer gekozen, in %2 en %3</translation>
+        <translation>Spel niet gestart: %1 is twee keer gekozen, in %2 en %3</translation>
     </message>
 </context>
 <context>
