@@ -12,6 +12,7 @@ program=$1
 scratch=$(mktemp -d)
 servers=()
 pid=
+# shellcheck disable=SC2154 # s is the trap's own loop variable
 trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; for s in "${servers[@]}"; do kill "$s" 2>/dev/null; done; rm -rf "$scratch"' EXIT
 failed=0
 

@@ -175,7 +175,6 @@ def typed(game, play, *keys):
 def play_one(game, play, card, cells, number):
     """Daubs each called number of the card as it comes, until the game's
     outcome shows; returns its title."""
-    d = game.d
     names = card.names()
     daubs = keys = 0
     paused_once = number > 1

@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$1 id=$2 version=$3
 here=$(dirname "$0")
+# shellcheck source=installed_tree.sh
 source "$here/installed_tree.sh"
 
 check_fields() {
@@ -52,11 +53,11 @@ check_contents() {
   dpkg-deb -c "$deb" >"$contents"
   awk '$2 != "root/root" || $6 !~ /^\.\/usr\// || $6 ~ /^\.\/usr\/local\// { bad = 1; print }
        END { exit bad }' "$contents" || tree_fail "entries not root's or outside /usr (above)"
-  wanted=("usr/$BINGO_INSTALL_GAMESDIR/bingo" usr/share/applications/$id.desktop
-          usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$id.svg
+  wanted=("usr/$BINGO_INSTALL_GAMESDIR/bingo" "usr/share/applications/$id.desktop"
+          "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$id.svg"
           usr/share/man/man6/bingo.6.gz usr/share/doc/bingo/changelog.gz usr/share/doc/bingo/copyright)
   for size in "$@"; do
-    wanted+=(usr/share/icons/hicolor/${size}x${size}/apps/$id.png)
+    wanted+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
   done
   for path in "${wanted[@]}"; do
     awk -v p="./$path" '$6 == p { found = 1 } END { exit !found }' "$contents" ||
@@ -71,8 +72,10 @@ check_changelog() {
   zcat "$root/usr/share/doc/bingo/changelog.gz" >"$scratch/changelog"
   for field in Version=$version "Maintainer=$(dpkg-deb -f "$deb" Maintainer)"; do
     want=${field#*=}
-    got=$(dpkg-parsechangelog -l "$scratch/changelog" -S "${field%%=*}" 2>"$scratch/parse.err") &&
-      [[ ! -s $scratch/parse.err ]] || tree_fail "dpkg-parsechangelog: $(cat "$scratch/parse.err")"
+    if ! got=$(dpkg-parsechangelog -l "$scratch/changelog" -S "${field%%=*}" 2>"$scratch/parse.err") ||
+      [[ -s $scratch/parse.err ]]; then
+      tree_fail "dpkg-parsechangelog: $(cat "$scratch/parse.err")"
+    fi
     [[ $got == "$want" ]] || tree_fail "changelog ${field%%=*} is '$got', not '$want'"
   done
 }

@@ -4,6 +4,7 @@
 #   check_install.sh BUILD_DIR APP_ID VERSION SIZE...
 set -euo pipefail
 build=$1
+# shellcheck source=installed_tree.sh
 source "$(dirname "$0")/installed_tree.sh"
 
 scratch=$(mktemp -d)

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Checks on an installed tree (a DESTDIR or an unpacked package) that a
 # desktop would find the game there and accept its files. Source it, then
 # call check_installed_tree USR APP_ID VERSION SIZE... with
@@ -53,10 +54,10 @@ check_desktop_entry_languages() {
   local entry=$1 language key got
   for language in ${BINGO_LANGUAGES:?no languages given}; do
     for key in Name GenericName Comment Keywords; do
-      got=$(desktop_entry_key "$entry" "$key[$language]")
-      [[ -n $got ]] || tree_fail "desktop entry has no $key[$language]"
+      got=$(desktop_entry_key "$entry" "${key}[$language]")
+      [[ -n $got ]] || tree_fail "desktop entry has no ${key}[$language]"
       [[ $key == Name || $got != "$(desktop_entry_key "$entry" "$key")" ]] ||
-        tree_fail "desktop entry $key[$language] is the English '$got'"
+        tree_fail "desktop entry ${key}[$language] is the English '$got'"
     done
   done
 }
@@ -86,7 +87,7 @@ check_metainfo_languages() {
   paragraphs=$(xmllint --xpath 'count(/component/description/p[not(@xml:lang)])' "$metainfo")
   for language in ${BINGO_LANGUAGES:?no languages given}; do
     for query in name summary; do
-      got=$(xmllint --xpath "string(/component/$query[@xml:lang='$language'])" "$metainfo")
+      got=$(xmllint --xpath "string(/component/${query}[@xml:lang='$language'])" "$metainfo")
       [[ -n $got ]] || tree_fail "metainfo has no $query in $language"
     done
     [[ $got != "$(xmllint --xpath 'string(/component/summary[not(@xml:lang)])' "$metainfo")" ]] ||
