@@ -1,5 +1,6 @@
 #include "DesktopServices.h"
 
+#include "Logging.h"
 #include "ScreenReaderNotice.h"
 #include "ShownToReaders.h"
 
@@ -80,7 +81,10 @@ public:
                     .arg(side),
                 "png");
             reader.setAutoDetectImageFormat(false);
-            m_tick.addPixmap(QPixmap::fromImage(reader.read()));
+            const QImage tick = reader.read();
+            if (tick.isNull())
+                qCWarning(lcBingo) << "no OK tick at" << reader.fileName() << reader.errorString();
+            m_tick.addPixmap(QPixmap::fromImage(tick));
         }
     }
 
@@ -118,6 +122,8 @@ std::unique_ptr<QMessageBox> DesktopServices::MakeMessageBox(QWidget *owner, con
 {
     auto box = PlainBox(owner, text, title);
     auto *buttons = box->findChild<QDialogButtonBox *>();
+    if (!buttons)
+        qCWarning(lcBingo) << "a message box without its button box; its OK is the style's own";
     if (buttons && StyleShowsQtTick()) {
         // Only while the button is made: the box is drawn by the style as ever.
         OkTickStyle tick;

@@ -1,5 +1,6 @@
 #include "DropDownList.h"
 
+#include "Logging.h"
 #include "ReachableControl.h"
 
 #include "AccessibleDropDownList.h"
@@ -20,6 +21,12 @@ QStyle *CompactStyle()
     static QPointer<QStyle> style;
     if (!style) {
         style = QStyleFactory::create(QStringLiteral("Fusion"));
+        if (!style) {
+            // The lists then draw in the player's style, two digits or not.
+            qCWarning(lcBingo) << "no Fusion style for the drop-down lists; this Qt has"
+                               << QStyleFactory::keys();
+            return nullptr;
+        }
         style->setParent(qApp);
     }
     return style;

@@ -1,5 +1,6 @@
 #include "GameApplication.h"
 
+#include "Logging.h"
 #include "ReachableWindows.h"
 #include "Translations.h"
 
@@ -14,6 +15,7 @@ void KeepToTheSessionBus()
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists())
         return;
+    qCDebug(lcBingo) << "no session bus: none is started, and no screen reader hears the game";
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 

@@ -1,5 +1,7 @@
 #include "Translations.h"
 
+#include "Logging.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -33,10 +35,12 @@ std::optional<QLocale> LoadFirstCatalogue(QTranslator &catalogue, const QLocale 
         const QLocale language(name);
         if (language.language() == QLocale::English)
             break;
-        if (language.language() != QLocale::C
-            && catalogue.load(language, QStringLiteral("bingo"), QStringLiteral("_"),
-                              QString::fromLatin1(GameCatalogues)))
+        if (language.language() == QLocale::C)
+            continue;
+        if (catalogue.load(language, QStringLiteral("bingo"), QStringLiteral("_"),
+                           QString::fromLatin1(GameCatalogues)))
             return language;
+        qCDebug(lcBingo) << "no catalogue of the game's for" << name;
     }
     return std::nullopt;
 }
@@ -51,14 +55,19 @@ QString TranslateInto(const QLocale &locale)
     QCoreApplication::removeTranslator(&qt);
 
     const std::optional<QLocale> language = LoadFirstCatalogue(game, locale);
-    if (!language)
+    if (!language) {
+        qCDebug(lcBingo) << "the game speaks English for" << locale.uiLanguages();
         return QString();
+    }
     QCoreApplication::installTranslator(&game);
     // Without Debian's Qt catalogues the game's own texts are still
     // translated; only Qt's OK stays English.
     if (qt.load(*language, QStringLiteral("qtbase"), QStringLiteral("_"),
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt);
+    else
+        qCDebug(lcBingo) << "no Qt catalogue for" << language->name() << "in"
+                         << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     return game.language();
 }
 

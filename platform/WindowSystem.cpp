@@ -1,5 +1,6 @@
 #include "WindowSystem.h"
 
+#include "Logging.h"
 #include "ProgramVersion.h"
 #include "QtOptions.h"
 #include "Translations.h"
@@ -126,8 +127,10 @@ bool ChooseWindowSystem(int argc, char *argv[])
             // What could not be reached is left out, so Qt warns of none of it.
             if (!playerChose)
                 qputenv("QT_QPA_PLATFORM", platforms.mid(i).join(';'));
+            qCDebug(lcBingo).noquote() << "window system" << platforms.mid(i).join(';');
             return true;
         }
+        qCDebug(lcBingo).noquote() << "not" << name + ":" << attempt.failure;
         if (!failures.contains(attempt.failure))
             failures.append(attempt.failure);
     }

@@ -1,6 +1,7 @@
 #include "frmPlayGame.h"
 
 #include "CardRules.h"
+#include "Logging.h"
 #include "Module1.h"
 #include "NumberCaller.h"
 #include "PlayGameLayout.h"
@@ -276,8 +277,11 @@ QString frmPlayGame::BoardSummary(int column) const
 void frmPlayGame::tmrCallNumber_Timer()
 {
     const std::optional<bingo::NumberCall> call = bingo::CallNextNumber(m_state, m_random);
-    if (!call)
-        return; // a game is decided by the 75th call; nothing is left to draw
+    if (!call) {
+        // A game is decided by the 75th call at the latest.
+        qCWarning(lcBingo) << "a call after all" << bingo::HighestNumber << "numbers";
+        return;
+    }
     m_lastCall = call->Number;
     lblNumX->setCaption(QString::fromStdString(call->CallText));
     boardRow(call->Column)(call->BoardIndex).show();

@@ -1,7 +1,8 @@
 """A whole game as a player plays it, sped up: a refused blank card, Random,
 Play, marks, Pause, the game's end, "Play again?" answered Yes, a fresh
-second game on the same card, and END.
+second game on the same card, and END, with nothing printed on the way.
     game.py PATH-TO-BINGO"""
+import os
 import sys
 import time
 
@@ -20,7 +21,9 @@ def test():
         say("== Play on a blank card opens nothing")
         # Calls 600 ms apart: at 300 ms a loaded machine could see the
         # computer win before the first round of clicks was over.
-        chooser = game.start(fast=True, speed=5)
+        printed = os.path.join(d.scratch, "bingo.err")
+        with open(printed, "w") as err:
+            chooser = game.start(fast=True, speed=5, stderr=err)
         d.pointer_away()
         blank = d.wait_still(chooser, grid, 5, "the blank card")
         game.click_control(chooser, bingo.CHOOSER, "cmdplay")
@@ -133,6 +136,11 @@ def test():
         say("== END")
         game.click_control(play, bingo.PLAY, "cmdEnd")
         game.check_ended("END")
+        # A normal game has nothing to warn of; the game's own debug
+        # messages stay off unless asked for.
+        with open(printed) as err:
+            text = err.read()
+        check(text == "", "a normal game printed on stderr: %s" % text)
 
 
 desktop.run(test)
