@@ -16,6 +16,7 @@ failed=0
 # Locale | arguments | status | first line of standard output | standard error
 nb=$'\xc2\xa0' # French puts a no-break space inside « » and before : and ;
 nowhere="DISPLAY is not set; the Wayland display \"wayland-0\" does not answer"
+# shellcheck disable=SC1111 # the German quotes are the catalogue's own
 cases=(
   "LANG=C.UTF-8|--help|0|Usage: bingo [options]|"
   "LANG=C.UTF-8|-h|0|Usage: bingo [options]|"

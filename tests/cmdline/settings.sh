@@ -41,6 +41,7 @@ nb=$'\xc2\xa0' # French puts a no-break space inside « » and before : and ;
 
 # Environment | arguments | the one line on standard error, a glob; @LONG@
 # is a name of 100 kB, @DIR@ a folder of the test's files.
+# shellcheck disable=SC1111 # the German quotes are the catalogue's own
 cases=(
   "QT_SCALE_FACTOR=-1||bingo: QT_SCALE_FACTOR='-1' cannot work: *$scales"
   "QT_SCALE_FACTOR=0||bingo: QT_SCALE_FACTOR='0' cannot work: *$scales"
@@ -99,6 +100,7 @@ done
 # A screen whose colours the game cannot draw, by itself and named.
 refused "$grey" "" "" "bingo: the X screen '$grey' shows 8-bit colour, which the game cannot draw: *15-bit colour or more"
 refused "" "" "-display $grey" "bingo: the X screen '$grey' shows 8-bit colour, *"
+# shellcheck disable=SC1111 # the German quotes are the catalogue's own
 refused "$grey" "LANGUAGE=de" "" "bingo: der X-Bildschirm „$grey“ zeigt 8-Bit-Farbe, *mit 15-Bit-Farbe oder mehr"
 refused "$grey" "LANGUAGE=fr" "" "bingo${nb}: l’écran X «${nb}$grey${nb}» affiche des couleurs sur 8${nb}bits, *"
 
