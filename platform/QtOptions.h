@@ -9,6 +9,8 @@ struct QtOption {
     const char *name;
     bool takesValue;
 };
+// A table, three to a row.
+// clang-format off
 inline constexpr QtOption QtOptions[] = {
     {"platform", true},        {"platformpluginpath", true}, {"platformtheme", true},
     {"plugin", true},          {"qwindowgeometry", true},    {"geometry", true},
@@ -19,6 +21,7 @@ inline constexpr QtOption QtOptions[] = {
     {"name", true},            {"visual", true},             {"nograb", false},
     {"dograb", false},
 };
+// clang-format on
 
 // The value of an option as Qt reads it ("-name value" or "--name value",
 // the last one counting), with the values of the other options skipped;
