@@ -1,5 +1,7 @@
 #include "ReachableWindows.h"
 
+#include "Logging.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -86,7 +88,11 @@ bool ReachableWindows::eventFilter(QObject *watched, QEvent *event)
 void ReachableWindows::WatchMinimise(QWidget *window)
 {
     QWindow *native = window->windowHandle();
-    if (!native || window->inherits("QDialog") || m_watched.contains(native))
+    if (!native) {
+        qCDebug(lcBingo) << window << "shown with no native window: its minimise is not watched";
+        return;
+    }
+    if (window->inherits("QDialog") || m_watched.contains(native))
         return;
     m_watched.insert(native);
     connect(native, &QObject::destroyed, this, [this, native] { m_watched.remove(native); });
