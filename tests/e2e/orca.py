@@ -24,7 +24,7 @@ import time
 
 import bingo
 import desktop
-from desktop import Not, check, fail, say, until
+from desktop import Not, check, say, until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Games played at most until one is won, and at least two. The computer wins
