@@ -3,8 +3,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QObject>
 #include <QEventLoop>
+#include <QObject>
 #include <QString>
 #include <QTimer>
 #include <QWidget>

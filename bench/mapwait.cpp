@@ -150,7 +150,8 @@ int main(int argc, char *argv[])
             } else if (type == XCB_CREATE_NOTIFY) {
                 // Watched from its making, so no drawing can come first.
                 auto *e = reinterpret_cast<xcb_create_notify_event_t *>(event);
-                xcb_damage_create(c, xcb_generate_id(c), e->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_damage_create(c, xcb_generate_id(c), e->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 xcb_flush(c);
             } else if (type == XCB_REPARENT_NOTIFY) {
                 auto *e = reinterpret_cast<xcb_reparent_notify_event_t *>(event);

@@ -39,7 +39,8 @@ int main(int argc, char *argv[])
         if (!WaitUntil([&] { return h.playPaint.done(); }))
             Fail("the play window was never painted");
         std::printf("%s %.2f shown %.2f painting %.2f\n", game == 0 ? "first" : "later",
-                    h.playPaint.doneMs() - accepted, shown - accepted, h.playPaint.seenMs() - accepted);
+                    h.playPaint.doneMs() - accepted, shown - accepted,
+                    h.playPaint.seenMs() - accepted);
 
         h.chooserPaint.arm();
         h.computerWins();

@@ -85,7 +85,9 @@ int main(int argc, char *argv[])
         watch = std::make_unique<PaintWatch>([&window] { return &window; }, [] { std::_Exit(0); });
     else if (exitAfterPaint)
         watch = std::make_unique<PaintWatch>([&window] { return &window; },
-                                             [] { QTimer::singleShot(500, qApp, &QApplication::quit); });
+                                             [] {
+                                                 QTimer::singleShot(500, qApp, &QApplication::quit);
+                                             });
     window.show();
     return app.exec();
 }

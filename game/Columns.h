@@ -14,10 +14,16 @@ enum : int {
 constexpr char ColumnLetters[ColumnCount] = {'B', 'I', 'N', 'G', 'O'};
 
 // A column's numbers run from its offset + 1 to its offset + 15.
-constexpr int ColumnOffset(int column) { return column * NumbersPerColumn; }
+constexpr int ColumnOffset(int column)
+{
+    return column * NumbersPerColumn;
+}
 
 // Only meaningful for 1..75; the ranges do not overlap, so each number has one column.
-constexpr int ColumnOf(int number) { return (number - 1) / NumbersPerColumn; }
+constexpr int ColumnOf(int number)
+{
+    return (number - 1) / NumbersPerColumn;
+}
 
 } // namespace bingo
 

@@ -4,8 +4,7 @@
 
 AccessibleDropDownList::AccessibleDropDownList(DropDownList *list)
     : QAccessibleWidget(list, QAccessible::ComboBox)
-{
-}
+{}
 
 DropDownList *AccessibleDropDownList::list() const
 {

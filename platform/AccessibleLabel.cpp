@@ -4,9 +4,9 @@
 #include "Label.h"
 
 AccessibleLabel::AccessibleLabel(Label *label)
-    : QAccessibleWidget(label, label->design().Pressable ? QAccessible::Button : QAccessible::StaticText)
-{
-}
+    : QAccessibleWidget(label,
+                        label->design().Pressable ? QAccessible::Button : QAccessible::StaticText)
+{}
 
 Label *AccessibleLabel::label() const
 {

@@ -76,9 +76,7 @@ void CardCursor::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End: column = ColumnCount - 1; break;
     case Qt::Key_PageUp: row = 0; break;
     case Qt::Key_PageDown: row = RowCount - 1; break;
-    default:
-        event->ignore();
-        return;
+    default: event->ignore(); return;
     }
     if (keypad) {
         event->ignore();

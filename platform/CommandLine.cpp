@@ -19,7 +19,8 @@ QString TypedOption(const QStringList &arguments, const QString &name)
 {
     for (const QString &argument : arguments.mid(1)) {
         const QString typed = argument.section(u'=', 0, 0);
-        if (typed.startsWith(u'-') && QStringView(typed).sliced(typed.startsWith(u"--") ? 2 : 1) == name)
+        if (typed.startsWith(u'-')
+            && QStringView(typed).sliced(typed.startsWith(u"--") ? 2 : 1) == name)
             return typed;
     }
     return u'-' + name;
@@ -39,13 +40,16 @@ CommandLineAnswer Refusal(const CatalogueTexts &text, const QString &why)
 QString ParserRefusal(const CatalogueTexts &text, const QString &error)
 {
     static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
-    static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+    static const QRegularExpression unexpected(
+        QStringLiteral("^Unexpected value after '(.*)'\\.$"));
     if (const QRegularExpressionMatch match = missing.match(error); match.hasMatch())
         //: The option %1 (such as "-style") needs a value and none follows it.
-        return text(QT_TRANSLATE_NOOP("CommandLine", "missing value after '%1'")).arg(match.captured(1));
+        return text(QT_TRANSLATE_NOOP("CommandLine", "missing value after '%1'"))
+            .arg(match.captured(1));
     if (const QRegularExpressionMatch match = unexpected.match(error); match.hasMatch())
         //: The option %1 (such as "--version") takes no value and was given one.
-        return text(QT_TRANSLATE_NOOP("CommandLine", "unexpected value after '%1'")).arg(match.captured(1));
+        return text(QT_TRANSLATE_NOOP("CommandLine", "unexpected value after '%1'"))
+            .arg(match.captured(1));
     QString why = error;
     if (why.endsWith(u'.'))
         why.chop(1);
@@ -71,9 +75,11 @@ CommandLineAnswer ReadCommandLine(const QStringList &arguments, const QTranslato
         "-platform NAME and -reverse, are passed on to Qt. See bingo(6) for how to play.")));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   //: What --help lists beside -h, --help.
-                                  text(QT_TRANSLATE_NOOP("CommandLine", "Show this help and quit.")));
+                                  text(QT_TRANSLATE_NOOP("CommandLine",
+                                                         "Show this help and quit.")));
     //: What --help lists beside -v, --version.
-    const QString versionText = text(QT_TRANSLATE_NOOP("CommandLine", "Show the name and version and quit."));
+    const QString versionText =
+        text(QT_TRANSLATE_NOOP("CommandLine", "Show the name and version and quit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, versionText);
     parser.addOption(help);
     parser.addOption(version);
@@ -110,7 +116,10 @@ CommandLineAnswer ReadCommandLine(const QStringList &arguments, const QTranslato
         return {false, 0, usage, {}};
     }
     if (parser.isSet(version))
-        return {false, 0, QStringLiteral("%1 %2\n").arg(ProgramName, QStringLiteral(BINGO_PROGRAM_VERSION)), {}};
+        return {false,
+                0,
+                QStringLiteral("%1 %2\n").arg(ProgramName, QStringLiteral(BINGO_PROGRAM_VERSION)),
+                {}};
     return {};
 }
 

@@ -23,7 +23,8 @@ class QTranslator;
 // Reads a whole command line, the program's name first, and answers in the
 // catalogue's language (English when null). Option names and the program's
 // name stay as they are typed.
-CommandLineAnswer ReadCommandLine(const QStringList &arguments, const QTranslator *catalogue = nullptr);
+CommandLineAnswer ReadCommandLine(const QStringList &arguments,
+                                  const QTranslator *catalogue = nullptr);
 
 // Reads argv; when the game is not to start, prints the answer in the
 // player's language and gives the exit status. Needs no QCoreApplication.

@@ -77,7 +77,8 @@ public:
     {
         for (int side : {16, 32, 128}) {
             QImageReader reader(
-                QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-ok-%1.png")
+                QStringLiteral(
+                    ":/qt-project.org/styles/commonstyle/images/standardbutton-ok-%1.png")
                     .arg(side),
                 "png");
             reader.setAutoDetectImageFormat(false);
@@ -106,8 +107,8 @@ bool StyleShowsQtTick()
 {
     const QStyle *style = QApplication::style();
     return style->name() == QLatin1String("fusion")
-        && style->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons)
-        && !QIcon::hasThemeIcon(QStringLiteral("dialog-ok"));
+           && style->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons)
+           && !QIcon::hasThemeIcon(QStringLiteral("dialog-ok"));
 }
 
 } // namespace
@@ -147,11 +148,11 @@ std::unique_ptr<QMessageBox> DesktopServices::MakeQuestionBox(QWidget *owner, co
     auto box = PlainBox(owner, text, title);
     //: Answer to "Play again?"; "&" marks the access key, which must differ
     //: from No's.
-    QPushButton *yes = box->addButton(QApplication::translate("DesktopServices", "&Yes"),
-                                      QMessageBox::YesRole);
+    QPushButton *yes =
+        box->addButton(QApplication::translate("DesktopServices", "&Yes"), QMessageBox::YesRole);
     //: Answer to "Play again?": the game ends.
-    QPushButton *no = box->addButton(QApplication::translate("DesktopServices", "&No"),
-                                     QMessageBox::YesRole);
+    QPushButton *no =
+        box->addButton(QApplication::translate("DesktopServices", "&No"), QMessageBox::YesRole);
     no->setObjectName(QStringLiteral("no"));
     yes->setObjectName(QStringLiteral("yes"));
     box->setDefaultButton(yes);
@@ -212,9 +213,7 @@ bool DesktopServices::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Shortcut:
-    case QEvent::Close:
-        return true;
-    default:
-        return QObject::eventFilter(watched, event);
+    case QEvent::Close: return true;
+    default: return QObject::eventFilter(watched, event);
     }
 }

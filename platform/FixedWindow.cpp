@@ -19,7 +19,8 @@ void ReleaseProgramPages(const uchar *pixels, qsizetype bytes)
 {
     const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
     const auto begin = (reinterpret_cast<quintptr>(pixels) + page - 1) & ~(page - 1);
-    const auto end = (reinterpret_cast<quintptr>(pixels) + static_cast<quintptr>(bytes)) & ~(page - 1);
+    const auto end =
+        (reinterpret_cast<quintptr>(pixels) + static_cast<quintptr>(bytes)) & ~(page - 1);
     if (end > begin)
         madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
 }

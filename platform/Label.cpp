@@ -30,8 +30,9 @@ Label::Label(QWidget *parent, const LabelStyle &style, const TwipRect &design,
                                            ? style.Background
                                            : colours.color(QPalette::Button));
     colours.setColor(QPalette::WindowText, style.Foreground.isValid() ? style.Foreground
-                                           : style.Background.isValid() ? DesignButtonText
-                                           : colours.color(QPalette::ButtonText));
+                                           : style.Background.isValid()
+                                               ? DesignButtonText
+                                               : colours.color(QPalette::ButtonText));
     setPalette(colours);
     setAutoFillBackground(!style.Transparent);
     if (style.Border) {

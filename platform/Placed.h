@@ -16,11 +16,31 @@ public:
     int Height() const { return m_twips.Height; }
     const TwipRect &twips() const { return m_twips; }
 
-    void setLeft(int twips) { m_twips.Left = twips; place(); }
-    void setTop(int twips) { m_twips.Top = twips; place(); }
-    void setWidth(int twips) { m_twips.Width = twips; place(); }
-    void setHeight(int twips) { m_twips.Height = twips; place(); }
-    void setTwips(const TwipRect &r) { m_twips = r; place(); }
+    void setLeft(int twips)
+    {
+        m_twips.Left = twips;
+        place();
+    }
+    void setTop(int twips)
+    {
+        m_twips.Top = twips;
+        place();
+    }
+    void setWidth(int twips)
+    {
+        m_twips.Width = twips;
+        place();
+    }
+    void setHeight(int twips)
+    {
+        m_twips.Height = twips;
+        place();
+    }
+    void setTwips(const TwipRect &r)
+    {
+        m_twips = r;
+        place();
+    }
 
 protected:
     virtual void place() { this->setGeometry(PixelRect(m_twips)); }

@@ -28,16 +28,15 @@ bool ReachableWindows::eventFilter(QObject *watched, QEvent *event)
     case QEvent::WindowStateChange: {
         // On Wayland the compositor's maximise or full screen is taken (see
         // Paint): asking it back at once would race the size it configured.
-        const Qt::WindowStates Refused = OnWayland()
-            ? Qt::WindowStates(Qt::WindowMinimized)
-            : Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+        const Qt::WindowStates Refused =
+            OnWayland() ? Qt::WindowStates(Qt::WindowMinimized)
+                        : Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
         if (window->isVisible() && (window->windowState() & Refused)) {
             // After the manager has finished the change, not in the midst of it.
             QMetaObject::invokeMethod(
                 window,
                 [window = QPointer<QWidget>(window), Refused] {
-                    if (!window || !window->isVisible()
-                        || !(window->windowState() & Refused))
+                    if (!window || !window->isVisible() || !(window->windowState() & Refused))
                         return;
                     window->showNormal();
                     window->raise();
@@ -72,11 +71,8 @@ bool ReachableWindows::eventFilter(QObject *watched, QEvent *event)
                 Qt::QueuedConnection);
         }
         break;
-    case QEvent::Destroy:
-        m_pinned.remove(window);
-        break;
-    default:
-        break;
+    case QEvent::Destroy: m_pinned.remove(window); break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -48,7 +48,8 @@ void ScreenReaderNotice::say(const QString &text)
 void ScreenReaderNotice::Say(QWidget *window, const QString &text)
 {
     static quint64 uses = 0;
-    const auto notices = window->findChildren<ScreenReaderNotice *>(QString(), Qt::FindDirectChildrenOnly);
+    const auto notices =
+        window->findChildren<ScreenReaderNotice *>(QString(), Qt::FindDirectChildrenOnly);
     ScreenReaderNotice *next = nullptr;
     if (notices.size() < NoticesPerWindow) {
         next = new ScreenReaderNotice(window);

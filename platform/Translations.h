@@ -38,8 +38,12 @@ QString Translated(const QTranslator *catalogue, const char *context, const char
 class CatalogueTexts {
 public:
     CatalogueTexts(const QTranslator *catalogue, const char *context)
-        : m_catalogue(catalogue), m_context(context) {}
-    QString operator()(const char *source) const { return Translated(m_catalogue, m_context, source); }
+        : m_catalogue(catalogue), m_context(context)
+    {}
+    QString operator()(const char *source) const
+    {
+        return Translated(m_catalogue, m_context, source);
+    }
 
 private:
     const QTranslator *m_catalogue;

@@ -14,7 +14,10 @@ constexpr int Pixels(int twips)
     return (2 * twips + TwipsPerPixel) / (2 * TwipsPerPixel);
 }
 
-constexpr int Twips(int pixels) { return pixels * TwipsPerPixel; }
+constexpr int Twips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
 
 struct TwipRect {
     int Left = 0;

@@ -56,8 +56,9 @@ QString ScaleRefusal(const Texts &text, const QByteArray &value)
 {
     //: %1 the value the player set, %2 and %3 the least and the largest
     //: scale, as in "from 0.5 to 51 times".
-    return text(QT_TRANSLATE_NOOP("UnworkableSettings", "QT_SCALE_FACTOR=%1 cannot work: the game's "
-                                                        "windows can be scaled from %2 to %3 times"))
+    return text(QT_TRANSLATE_NOOP("UnworkableSettings",
+                                  "QT_SCALE_FACTOR=%1 cannot work: the game's "
+                                  "windows can be scaled from %2 to %3 times"))
         .arg(Quoted(text, value), Number(MinScale), Number(MaxScale));
 }
 
@@ -65,8 +66,9 @@ QString ScreenScaleRefusal(const Texts &text, const QByteArray &entry)
 {
     //: %1 one screen's entry of the list the player set, %2 and %3 the
     //: least and the largest factor.
-    return text(QT_TRANSLATE_NOOP("UnworkableSettings", "QT_SCREEN_SCALE_FACTORS entry %1 cannot work: "
-                                                        "a screen's factor is a number from %2 to %3"))
+    return text(QT_TRANSLATE_NOOP("UnworkableSettings",
+                                  "QT_SCREEN_SCALE_FACTORS entry %1 cannot work: "
+                                  "a screen's factor is a number from %2 to %3"))
         .arg(Quoted(text, entry), Number(MinScale), Number(MaxScale));
 }
 
@@ -74,8 +76,9 @@ QString FontDpiRefusal(const Texts &text, const QByteArray &value)
 {
     //: %1 the value the player set, %2 and %3 the least and the largest
     //: number of dots per inch.
-    return text(QT_TRANSLATE_NOOP("UnworkableSettings", "QT_FONT_DPI=%1 cannot work: it takes a whole "
-                                                        "number of dots per inch from %2 to %3"))
+    return text(QT_TRANSLATE_NOOP("UnworkableSettings",
+                                  "QT_FONT_DPI=%1 cannot work: it takes a whole "
+                                  "number of dots per inch from %2 to %3"))
         .arg(Quoted(text, value))
         .arg(MinFontDpi)
         .arg(MaxFontDpi);
@@ -87,8 +90,9 @@ QString TogetherRefusal(const Texts &text, const QStringList &settings, double s
     const QString between = text(QT_TRANSLATE_NOOP("UnworkableSettings", " and "));
     //: %1 two or three settings, as in "QT_SCALE_FACTOR=40 and QT_FONT_DPI=960",
     //: %2 the scale they make, %3 and %4 the least and the largest scale.
-    return text(QT_TRANSLATE_NOOP("UnworkableSettings", "%1 together scale the game's windows %2 times: "
-                                                        "they can be scaled from %3 to %4 times"))
+    return text(QT_TRANSLATE_NOOP("UnworkableSettings",
+                                  "%1 together scale the game's windows %2 times: "
+                                  "they can be scaled from %3 to %4 times"))
         .arg(settings.join(between), Number(scale), Number(MinScale), Number(MaxScale));
 }
 
@@ -96,12 +100,14 @@ QString PlatformRefusal(const Texts &text, const QByteArray &source, const QByte
                         const QByteArray &name, const QStringList &platforms)
 {
     //: Ends the refusal of a platform when Qt has none installed.
-    const QString none = text(QT_TRANSLATE_NOOP("UnworkableSettings", "this Qt finds no platform at all"));
+    const QString none =
+        text(QT_TRANSLATE_NOOP("UnworkableSettings", "this Qt finds no platform at all"));
     //: Ends the refusal of a platform: %1 the platforms Qt has, as in
     //: "offscreen, wayland, xcb".
-    const QString has = platforms.isEmpty() ? none
-                                            : text(QT_TRANSLATE_NOOP("UnworkableSettings", "this Qt has %1"))
-                                                  .arg(platforms.join(QStringLiteral(", ")));
+    const QString has = platforms.isEmpty()
+                            ? none
+                            : text(QT_TRANSLATE_NOOP("UnworkableSettings", "this Qt has %1"))
+                                  .arg(platforms.join(QStringLiteral(", ")));
     if (name.isEmpty())
         //: %1 where the platform was set (QT_QPA_PLATFORM or -platform), %2
         //: what was set there, %3 the platforms Qt has.
@@ -136,9 +142,10 @@ QString DepthRefusal(const Texts &text, int depth, const QByteArray &display)
 {
     //: %1 the X display, %2 its screen's bits of colour, %3 the fewest the
     //: game can draw with.
-    return text(QT_TRANSLATE_NOOP("UnworkableSettings", "the X screen %1 shows %2-bit colour, which the "
-                                                        "game cannot draw: it needs a screen of %3-bit "
-                                                        "colour or more"))
+    return text(QT_TRANSLATE_NOOP("UnworkableSettings",
+                                  "the X screen %1 shows %2-bit colour, which the "
+                                  "game cannot draw: it needs a screen of %3-bit "
+                                  "colour or more"))
         .arg(Quoted(text, display))
         .arg(depth)
         .arg(MinColourDepth);
@@ -207,7 +214,8 @@ std::optional<QString> ScaleProblem(const Texts &text, const StartSettings &sett
                 continue;
             // "name=factor" or a factor alone, screen by screen.
             const qsizetype equals = entry.lastIndexOf('=');
-            const std::optional<double> factor = Decimal(equals > 0 ? entry.sliced(equals + 1) : entry);
+            const std::optional<double> factor =
+                Decimal(equals > 0 ? entry.sliced(equals + 1) : entry);
             if (!factor || !Sane(*factor))
                 return ScreenScaleRefusal(text, entry);
             screens << *factor;
@@ -258,10 +266,12 @@ std::optional<QString> StyleSheetProblem(const Texts &text, const QByteArray &pa
     if (!S_ISREG(info.st_mode))
         return StyleSheetRefusal(text, path,
                                  //: Why a style sheet cannot work.
-                                 text(QT_TRANSLATE_NOOP("UnworkableSettings", "it is not a regular file")));
+                                 text(QT_TRANSLATE_NOOP("UnworkableSettings",
+                                                        "it is not a regular file")));
     //: Why a style sheet cannot work: %1 the most it may have, in kilobytes.
-    const QString tooLarge = text(QT_TRANSLATE_NOOP("UnworkableSettings", "a style sheet is at most %1 kB"))
-                                 .arg(MaxStyleSheetBytes / 1024);
+    const QString tooLarge =
+        text(QT_TRANSLATE_NOOP("UnworkableSettings", "a style sheet is at most %1 kB"))
+            .arg(MaxStyleSheetBytes / 1024);
     if (info.st_size > MaxStyleSheetBytes)
         return StyleSheetRefusal(text, path, tooLarge);
     // The kernel's own files tell no size: read up to the bound.
@@ -334,7 +344,8 @@ QStringList AvailablePlatforms(int argc, char *argv[])
 {
     QStringList keys;
     for (const QString &folder : PlatformFolders(argc, argv)) {
-        const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.so")}, QDir::Files);
+        const QFileInfoList files =
+            QDir(folder).entryInfoList({QStringLiteral("*.so")}, QDir::Files);
         for (const QFileInfo &file : files) {
             // The plugin's own description, read without loading it.
             const QJsonObject meta = QPluginLoader(file.absoluteFilePath()).metaData();
@@ -352,8 +363,8 @@ QStringList AvailablePlatforms(int argc, char *argv[])
     return keys;
 }
 
-std::optional<QString> UnworkableSetting(const StartSettings &settings, const QStringList &platforms,
-                                         const QTranslator *catalogue)
+std::optional<QString> UnworkableSetting(const StartSettings &settings,
+                                         const QStringList &platforms, const QTranslator *catalogue)
 {
     const Texts text(catalogue, "UnworkableSettings");
     if (auto problem = PlatformProblem(text, settings, platforms))
@@ -365,7 +376,8 @@ std::optional<QString> UnworkableSetting(const StartSettings &settings, const QS
     return std::nullopt;
 }
 
-std::optional<QString> UndrawableScreen(int depth, const QByteArray &display, const QTranslator *catalogue)
+std::optional<QString> UndrawableScreen(int depth, const QByteArray &display,
+                                        const QTranslator *catalogue)
 {
     if (depth >= MinColourDepth)
         return std::nullopt;
@@ -375,8 +387,10 @@ std::optional<QString> UndrawableScreen(int depth, const QByteArray &display, co
 bool RefuseUnworkableSettings(int argc, char *argv[])
 {
     const StartSettings settings = ReadStartSettings(argc, argv);
-    const QStringList platforms = settings.platform ? AvailablePlatforms(argc, argv) : QStringList();
-    const std::optional<QString> refusal = UnworkableSetting(settings, platforms, PlayerCatalogue());
+    const QStringList platforms =
+        settings.platform ? AvailablePlatforms(argc, argv) : QStringList();
+    const std::optional<QString> refusal =
+        UnworkableSetting(settings, platforms, PlayerCatalogue());
     if (refusal)
         Print(*refusal);
     return !refusal;

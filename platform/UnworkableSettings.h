@@ -39,7 +39,7 @@ inline constexpr qint64 MaxStyleSheetBytes = 1 << 20;
 // Qt draws into 15-, 16-, 24- and 32-bit screens only; on fewer bits a
 // window stays black.
 inline constexpr int MinColourDepth = 15;
-}
+} // namespace SettingBounds
 
 // What the player set, as Qt would read it; an unset or empty variable is
 // absent.
@@ -62,7 +62,8 @@ QStringList AvailablePlatforms(int argc, char *argv[]);
 // The line that refuses the first setting that cannot work, without the
 // program's name or a newline, in the catalogue's language (English when
 // null); nothing when all of them can.
-std::optional<QString> UnworkableSetting(const StartSettings &settings, const QStringList &platforms,
+std::optional<QString> UnworkableSetting(const StartSettings &settings,
+                                         const QStringList &platforms,
                                          const QTranslator *catalogue = nullptr);
 
 // The line that refuses a screen of this colour depth, or nothing.

@@ -54,7 +54,8 @@ Attempt TryX(int argc, char *argv[])
     if (reached)
         return {true, {}};
     //: Why the game cannot start: %1 is the X display's name, such as ":0".
-    return {false, Named(QT_TRANSLATE_NOOP("WindowSystem", "the X display \"%1\" does not answer"), display)};
+    return {false, Named(QT_TRANSLATE_NOOP("WindowSystem", "the X display \"%1\" does not answer"),
+                         display)};
 }
 
 // As libwayland connects: WAYLAND_SOCKET, else the socket WAYLAND_DISPLAY
@@ -64,8 +65,9 @@ Attempt TryWayland()
     // A socket handed over cannot be tried without using it up.
     if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
         return {true, {}};
-    const QByteArray name = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? qgetenv("WAYLAND_DISPLAY")
-                                                                          : QByteArray("wayland-0");
+    const QByteArray name = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+                                ? qgetenv("WAYLAND_DISPLAY")
+                                : QByteArray("wayland-0");
     QByteArray path = name;
     if (!name.startsWith('/')) {
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
@@ -73,14 +75,16 @@ Attempt TryWayland()
             //: Why the game cannot start: the environment variable
             //: XDG_RUNTIME_DIR (keep its name) is not set, and the Wayland
             //: display %1, such as "wayland-0", is looked for there.
-            return {false, Named(QT_TRANSLATE_NOOP("WindowSystem", "XDG_RUNTIME_DIR, where the Wayland "
-                                                                   "display \"%1\" would be, is not set"),
-                                 name)};
+            return {false,
+                    Named(QT_TRANSLATE_NOOP("WindowSystem", "XDG_RUNTIME_DIR, where the Wayland "
+                                                            "display \"%1\" would be, is not set"),
+                          name)};
         path = runtime + '/' + name;
     }
     const auto unanswered = [&name] {
         //: Why the game cannot start: %1 is the Wayland display's name, such as "wayland-0".
-        const char *failure = QT_TRANSLATE_NOOP("WindowSystem", "the Wayland display \"%1\" does not answer");
+        const char *failure =
+            QT_TRANSLATE_NOOP("WindowSystem", "the Wayland display \"%1\" does not answer");
         return Attempt{false, Named(failure, name)};
     };
     sockaddr_un address{};
@@ -91,7 +95,8 @@ Attempt TryWayland()
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return unanswered();
-    const bool reached = connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    const bool reached =
+        connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     close(fd);
     return reached ? Attempt{true, {}} : unanswered();
 }
@@ -104,7 +109,8 @@ bool ChooseWindowSystem(int argc, char *argv[])
     if (chosen.isEmpty())
         chosen = qgetenv("QT_QPA_PLATFORM");
     const bool playerChose = !chosen.isEmpty();
-    const QByteArrayList platforms = playerChose ? chosen.split(';') : QByteArrayList{"xcb", "wayland"};
+    const QByteArrayList platforms =
+        playerChose ? chosen.split(';') : QByteArrayList{"xcb", "wayland"};
 
     // Qt takes the first platform that starts; the game tries displays in
     // that order and, like Qt, goes no further than the first that answers.

@@ -25,19 +25,18 @@ namespace {
 // differently between compilers and flags, and the pictures must come out
 // byte for byte the same on every build.
 
-constexpr std::int64_t kOne = 65536;  // 1.0 in 16.16 fixed point
+constexpr std::int64_t kOne = 65536; // 1.0 in 16.16 fixed point
 
 // A stateless hash of a lattice point, so no table has to be kept and the
 // order in which pixels are visited cannot change the result.
 std::uint32_t latticeValue(std::int64_t ix, std::int64_t iy, std::uint64_t seed)
 {
-    std::uint64_t z = seed
-        ^ (static_cast<std::uint64_t>(ix) * 0x9E3779B97F4A7C15ULL)
-        ^ (static_cast<std::uint64_t>(iy) * 0xC2B2AE3D27D4EB4FULL);
+    std::uint64_t z = seed ^ (static_cast<std::uint64_t>(ix) * 0x9E3779B97F4A7C15ULL)
+                      ^ (static_cast<std::uint64_t>(iy) * 0xC2B2AE3D27D4EB4FULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     z ^= z >> 31;
-    return static_cast<std::uint32_t>(z >> 48);  // 0 .. 65535
+    return static_cast<std::uint32_t>(z >> 48); // 0 .. 65535
 }
 
 // Smoothstep keeps the lattice from showing as a grid of creases.
@@ -58,10 +57,9 @@ std::int64_t valueNoise(int x, int y, int cell, std::uint64_t seed)
     const std::int64_t iy = y / cell;
     const std::int64_t tx = ease(static_cast<std::int64_t>(x % cell) * kOne / cell);
     const std::int64_t ty = ease(static_cast<std::int64_t>(y % cell) * kOne / cell);
-    const std::int64_t top = lerp(latticeValue(ix, iy, seed),
-                                  latticeValue(ix + 1, iy, seed), tx);
-    const std::int64_t bottom = lerp(latticeValue(ix, iy + 1, seed),
-                                     latticeValue(ix + 1, iy + 1, seed), tx);
+    const std::int64_t top = lerp(latticeValue(ix, iy, seed), latticeValue(ix + 1, iy, seed), tx);
+    const std::int64_t bottom =
+        lerp(latticeValue(ix, iy + 1, seed), latticeValue(ix + 1, iy + 1, seed), tx);
     return lerp(top, bottom, ty);
 }
 
@@ -80,7 +78,7 @@ std::int64_t clouds(int x, int y, std::uint64_t seed)
     std::int64_t total = 0;
     for (int i = 0; i < 5; ++i) {
         sum += valueNoise(x + shiftX[i], y + shiftY[i], cells[i], seed + 0x1000193ULL * (i + 1))
-            * weights[i];
+               * weights[i];
         total += weights[i];
     }
     const std::int64_t n = sum / total - kOne / 2;
@@ -120,7 +118,8 @@ Rgb textured(const Texture &tex, int x, int y, int width)
     // A second, independent field shifts the blue alone, so the mottling has
     // a little colour in it rather than being plain light and dark.
     const std::int64_t shade = (clouds(x, y, tex.seed) - kOne / 2) * 2 * tex.depth / kOne;
-    const std::int64_t tint = (clouds(x, y, tex.seed ^ 0xA5A5A5A5ULL) - kOne / 2) * tex.depth / kOne;
+    const std::int64_t tint =
+        (clouds(x, y, tex.seed ^ 0xA5A5A5A5ULL) - kOne / 2) * tex.depth / kOne;
     return {channel(base.r + shade), channel(base.g + shade), channel(base.b + shade + tint)};
 }
 
@@ -146,11 +145,13 @@ Rgb beveled(const Bevel &bevel, Rgb inside, int x, int y, int width, int height)
     const int depth = isLit ? fromLit : fromShaded;
 
     if (depth < bevel.rim) {
-        const std::int64_t t = bevel.rim > 1 ? static_cast<std::int64_t>(depth) * kOne / (bevel.rim - 1) : 0;
+        const std::int64_t t =
+            bevel.rim > 1 ? static_cast<std::int64_t>(depth) * kOne / (bevel.rim - 1) : 0;
         const Rgb *ramp = isLit ? bevel.lit : bevel.shaded;
         // A touch of the texture keeps the rim from looking pasted on.
         const Rgb flat = mix(ramp[0], ramp[1], t);
-        return {channel(flat.r + (inside.r - flat.r) / 8), channel(flat.g + (inside.g - flat.g) / 8),
+        return {channel(flat.r + (inside.r - flat.r) / 8),
+                channel(flat.g + (inside.g - flat.g) / 8),
                 channel(flat.b + (inside.b - flat.b) / 8)};
     }
     const int intoBand = depth - bevel.rim;
@@ -181,10 +182,8 @@ QImage choosePicture()
     // Blue on the left, greyer to the right, and dark all over so light
     // green, white and yellow lettering stands out.
     const Texture tex{{26, 40, 84}, {44, 50, 66}, 14, 0x5EED0C4005EULL};
-    const Bevel bevel{4,
-                      {{222, 226, 236}, {158, 166, 184}},
-                      {{84, 90, 104}, {118, 124, 138}},
-                      3, 10};
+    const Bevel bevel{
+        4, {{222, 226, 236}, {158, 166, 184}}, {{84, 90, 104}, {118, 124, 138}}, 3, 10};
     return draw(377, 313, tex, bevel);
 }
 
@@ -194,10 +193,8 @@ QImage playPicture()
     // the right edge's shading show even though the window crops the picture
     // ten columns short.
     const Texture tex{{36, 44, 62}, {42, 46, 58}, 13, 0x9A11E5EEDULL};
-    const Bevel bevel{4,
-                      {{198, 204, 216}, {140, 148, 164}},
-                      {{72, 78, 90}, {104, 110, 124}},
-                      10, 14};
+    const Bevel bevel{
+        4, {{198, 204, 216}, {140, 148, 164}}, {{72, 78, 90}, {104, 110, 124}}, 10, 14};
     return draw(640, 451, tex, bevel);
 }
 
@@ -242,15 +239,17 @@ QByteArray source(const QByteArray &name, const QImage &image, QImage::Format fo
         }
     }
     // Averaged as the game would average it, by Qt's smooth scaling.
-    const QRgb mean = image.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0);
-    const QByteArray layout = format == QImage::Format_RGB888 ? "PixelFormat::Rgb888" : "PixelFormat::Rgb32";
+    const QRgb mean =
+        image.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0);
+    const QByteArray layout =
+        format == QImage::Format_RGB888 ? "PixelFormat::Rgb888" : "PixelFormat::Rgb32";
     return out + ";\n} // namespace\n\nconst Picture " + name + "Picture{"
-        + QByteArray::number(pixels.width()) + ", " + QByteArray::number(pixels.height()) + ", "
-        + layout + ", " + QByteArray::number(bytesPerLine) + ", "
-        + name + "Pixels, 0x" + QByteArray::number(mean, 16) + "u};\n\n";
+           + QByteArray::number(pixels.width()) + ", " + QByteArray::number(pixels.height()) + ", "
+           + layout + ", " + QByteArray::number(bytesPerLine) + ", " + name + "Pixels, 0x"
+           + QByteArray::number(mean, 16) + "u};\n\n";
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -273,7 +272,9 @@ int main(int argc, char *argv[])
     const QImage choose = roundTrip(choosePicture(), "PNG", 0);
     const QImage play = roundTrip(playPicture(), "JPEG", 92);
     if (choose.isNull() || play.isNull()) {
-        std::fprintf(stderr, "generate_pictures: cannot write and read PNG and JPEG (is Qt's JPEG plugin installed?)\n");
+        std::fprintf(
+            stderr,
+            "generate_pictures: cannot write and read PNG and JPEG (is Qt's JPEG plugin installed?)\n");
         return 1;
     }
     const QString path = out.filePath(QStringLiteral("Pictures.cpp"));
@@ -291,7 +292,8 @@ int main(int argc, char *argv[])
     // The pixels are bytes, not words: Qt widens them as it copies them
     // into the window (the same pixels on screen), and they take a quarter
     // less memory, for about half a million more instructions at start-up.
-    const QByteArray text = "// Drawn by generate_pictures at build time.\n#include \"Pictures.h\"\n\n"
+    const QByteArray text =
+        "// Drawn by generate_pictures at build time.\n#include \"Pictures.h\"\n\n"
         + source("Choose", choose, QImage::Format_RGB888,
                  "__attribute__((section(\"bingo_choose_pixels\"), aligned(2097152)))")
         + source("Play", play, QImage::Format_RGB888, "alignas(65536)");

@@ -20,7 +20,8 @@ inline constexpr FontDesign ButtonFont{Face::Dialog, PointSize::Big, true};
 inline constexpr FontDesign HeaderFont{Face::Dialog, PointSize::Large, true};
 inline constexpr FontDesign ListFont{Face::Dialog, PointSize::Small};
 
-inline constexpr LookDesign Header{.Background = DesignColour::LightGreen, .Border = true,
+inline constexpr LookDesign Header{.Background = DesignColour::LightGreen,
+                                   .Border = true,
                                    .AutoSize = true};
 
 // Column headers and the lists below them share each column's Left.
@@ -28,9 +29,13 @@ inline constexpr std::array Controls{
     ControlDesign{"cmdRandom", {2160, 840, 1335, 495}, {Face::Dialog, PointSize::Medium, true}},
     ControlDesign{"cmdplay", {360, 240, 1575, 855}, ButtonFont},
     ControlDesign{"cmdEnd", {3720, 240, 1575, 855}, ButtonFont},
-    ControlDesign{"lbltell", {2280, 360, 945, 255}, {Face::Dialog, PointSize::Small, true},
-                  {.Foreground = DesignColour::DarkRed, .Background = DesignColour::Yellow,
-                   .Border = true, .AutoSize = true}},
+    ControlDesign{"lbltell",
+                  {2280, 360, 945, 255},
+                  {Face::Dialog, PointSize::Small, true},
+                  {.Foreground = DesignColour::DarkRed,
+                   .Background = DesignColour::Yellow,
+                   .Border = true,
+                   .AutoSize = true}},
     ControlDesign{"lblB", {840, 1560, 450, 360}, HeaderFont, Header},
     ControlDesign{"lblI", {1800, 1560, 360, 360}, HeaderFont, Header},
     ControlDesign{"lblN", {2760, 1560, 450, 360}, HeaderFont, Header},
@@ -51,10 +56,10 @@ consteval const ControlDesign &Design(std::string_view name)
 }
 
 // Each column's controls, B to O.
-inline constexpr ColumnDesigns Headers{
-    &Design("lblB"), &Design("lblI"), &Design("lblN"), &Design("lblG"), &Design("lblO")};
-inline constexpr ColumnDesigns Lists{
-    &Design("cboB"), &Design("cboI"), &Design("cboN"), &Design("cboG"), &Design("cboO")};
+inline constexpr ColumnDesigns Headers{&Design("lblB"), &Design("lblI"), &Design("lblN"),
+                                       &Design("lblG"), &Design("lblO")};
+inline constexpr ColumnDesigns Lists{&Design("cboB"), &Design("cboI"), &Design("cboN"),
+                                     &Design("cboG"), &Design("cboO")};
 
 } // namespace ChooseNumLayout
 

@@ -36,15 +36,9 @@ QFont FontOf(const FontDesign &design)
 {
     QFont font;
     switch (design.Family) {
-    case Face::Dialog:
-        font = DialogFont(design.Points, design.Bold);
-        break;
-    case Face::FittedDialog:
-        font = FittedDialogFont(design.Points, design.Bold);
-        break;
-    case Face::Display:
-        font = DisplayFont(design.Points, design.Bold);
-        break;
+    case Face::Dialog: font = DialogFont(design.Points, design.Bold); break;
+    case Face::FittedDialog: font = FittedDialogFont(design.Points, design.Bold); break;
+    case Face::Display: font = DisplayFont(design.Points, design.Bold); break;
     }
     if (design.WordSpacing != 0)
         font.setWordSpacing(design.WordSpacing);
@@ -78,5 +72,6 @@ Label *MakeLabel(QWidget *window, const ControlDesign &design, const QString &ca
 
 DropDownList *MakeList(QWidget *window, const ControlDesign &design)
 {
-    return Named(new DropDownList(window, FontOf(design.Font), design.Rect, IndexOf(design)), design);
+    return Named(new DropDownList(window, FontOf(design.Font), design.Rect, IndexOf(design)),
+                 design);
 }

@@ -32,12 +32,12 @@ inline constexpr QRgb DarkRed = qRgb(192, 0, 0);
 
 // The design's font sizes, in points.
 namespace PointSize {
-inline constexpr double Small = 8.25;   // lists, cards' small print, the board
-inline constexpr double Medium = 9.75;  // headings, Random
-inline constexpr double Large = 12;     // column letters, END and Pause
-inline constexpr double Card = 18;      // the player's card
-inline constexpr double Big = 24;       // Play and Exit
-inline constexpr double Call = 26.25;   // the number called last
+inline constexpr double Small = 8.25;  // lists, cards' small print, the board
+inline constexpr double Medium = 9.75; // headings, Random
+inline constexpr double Large = 12;    // column letters, END and Pause
+inline constexpr double Card = 18;     // the player's card
+inline constexpr double Big = 24;      // Play and Exit
+inline constexpr double Call = 26.25;  // the number called last
 } // namespace PointSize
 
 enum class Face { Dialog, FittedDialog, Display };

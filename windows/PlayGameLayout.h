@@ -30,14 +30,18 @@ inline constexpr FontDesign PlayerCellFont{Face::Dialog, PointSize::Card, true};
 inline constexpr FontDesign CpuLettersFont{Face::Dialog, PointSize::Small, true, 1.2};
 
 // Text straight on the picture.
-inline constexpr LookDesign Heading{.Foreground = DesignColour::LightGreen, .Transparent = true,
+inline constexpr LookDesign Heading{.Foreground = DesignColour::LightGreen,
+                                    .Transparent = true,
                                     .AutoSize = true};
-inline constexpr LookDesign BoardLetter{.Foreground = DesignColour::Yellow, .Transparent = true,
+inline constexpr LookDesign BoardLetter{.Foreground = DesignColour::Yellow,
+                                        .Transparent = true,
                                         .AutoSize = true};
-inline constexpr LookDesign BoardNumber{.Foreground = DesignColour::White, .Transparent = true,
+inline constexpr LookDesign BoardNumber{.Foreground = DesignColour::White,
+                                        .Transparent = true,
                                         .AutoSize = true};
 // Row B keeps one width for all its numbers; the others follow their text.
-inline constexpr LookDesign BoardNumberFixed{.Foreground = DesignColour::White, .Transparent = true};
+inline constexpr LookDesign BoardNumberFixed{.Foreground = DesignColour::White,
+                                             .Transparent = true};
 inline constexpr LookDesign ComputerCell{.Border = true};
 inline constexpr LookDesign PlayerCell{.Border = true, .Centred = true, .Pressable = true};
 
@@ -45,7 +49,9 @@ inline constexpr std::array Controls{
     ControlDesign{"cmdEnd", {8400, 120, 975, 735}, ButtonFont},
     ControlDesign{"cmdPause", {8400, 960, 975, 735}, ButtonFont},
     ControlDesign{"lblNewNum", {2040, 120, 1335, 240}, HeadingFont, Heading},
-    ControlDesign{"lblNumX", {2160, 600, 1095, 735}, {Face::Display, PointSize::Call, true},
+    ControlDesign{"lblNumX",
+                  {2160, 600, 1095, 735},
+                  {Face::Display, PointSize::Call, true},
                   {.Foreground = DesignColour::White, .Transparent = true, .Border = true}},
     ControlDesign{"lblCalled", {4560, 120, 2070, 240}, HeadingFont, Heading},
     // The board: one row per column, each opened by its letter.
@@ -61,7 +67,9 @@ inline constexpr std::array Controls{
     ControlDesign{"lblOno", {3720, 1320, 180, 195}, BoardFont, BoardNumber, 1},
     // The computer's card.
     ControlDesign{"lblCPUnos", {120, 120, 1710, 195}, SmallBoldFont, Heading},
-    ControlDesign{"lblCpuBingo", {240, 480, 1695, 255}, CpuLettersFont,
+    ControlDesign{"lblCpuBingo",
+                  {240, 480, 1695, 255},
+                  CpuLettersFont,
                   {.Foreground = DesignColour::LightGreen, .Transparent = true}},
     ControlDesign{"lblCpuB", {240, 840, 255, 255}, SmallFont, ComputerCell, 0},
     ControlDesign{"lblcpuI", {600, 840, 255, 255}, SmallFont, ComputerCell, 0},
@@ -93,14 +101,16 @@ consteval const ControlDesign &Design(std::string_view name)
 }
 
 // Each column's controls, B to O.
-inline constexpr ColumnDesigns BoardLetters{
-    &Design("lblB"), &Design("lblI"), &Design("lblN"), &Design("lblG"), &Design("lblO")};
-inline constexpr ColumnDesigns BoardRows{
-    &Design("lblBno"), &Design("lblIno"), &Design("lblNNO"), &Design("lblgno"), &Design("lblOno")};
-inline constexpr ColumnDesigns ComputerColumns{
-    &Design("lblCpuB"), &Design("lblcpuI"), &Design("lblcpun"), &Design("lblcpug"), &Design("lblcpuo")};
-inline constexpr ColumnDesigns PlayerLetters{
-    &Design("lblbigB"), &Design("lblbigi"), &Design("lblbign"), &Design("lblbigG"), &Design("lblbigo")};
+inline constexpr ColumnDesigns BoardLetters{&Design("lblB"), &Design("lblI"), &Design("lblN"),
+                                            &Design("lblG"), &Design("lblO")};
+inline constexpr ColumnDesigns BoardRows{&Design("lblBno"), &Design("lblIno"), &Design("lblNNO"),
+                                         &Design("lblgno"), &Design("lblOno")};
+inline constexpr ColumnDesigns ComputerColumns{&Design("lblCpuB"), &Design("lblcpuI"),
+                                               &Design("lblcpun"), &Design("lblcpug"),
+                                               &Design("lblcpuo")};
+inline constexpr ColumnDesigns PlayerLetters{&Design("lblbigB"), &Design("lblbigi"),
+                                             &Design("lblbign"), &Design("lblbigG"),
+                                             &Design("lblbigo")};
 inline constexpr ColumnDesigns PlayerColumns{&Design("lblbigbno"), &Design("lblbigino"),
                                              &Design("lblbignno"), &Design("lblbiggno"),
                                              &Design("lblbigono")};

@@ -20,7 +20,9 @@ frmChooseNum::frmChooseNum(bingo::Module1 &state, bingo::RandomSource &random, S
     //: Title of the window in which the player fills a bingo card.
     : FixedWindow(tr("Choose Numbers"), ChooseNumLayout::ClientWidth, ChooseNumLayout::ClientHeight,
                   ChoosePicture),
-      m_state(state), m_random(random), m_services(services),
+      m_state(state),
+      m_random(random),
+      m_services(services),
       m_columns{&cboB, &cboI, &cboN, &cboG, &cboO}
 {
     //: Button that fills the whole card with random numbers. "&" marks the
@@ -53,7 +55,8 @@ frmChooseNum::frmChooseNum(bingo::Module1 &state, bingo::RandomSource &random, S
     // A name, the same in every language.
     lbltell = MakeLabel(this, Design("lbltell"), QStringLiteral("Velmorant"));
 
-    lblNo.setDesigned(MakeLabel(this, Design("lblNo"), QStringLiteral("1")), NameOf(Design("lblNo")));
+    lblNo.setDesigned(MakeLabel(this, Design("lblNo"), QStringLiteral("1")),
+                      NameOf(Design("lblNo")));
     for (int k = 0; k < bingo::ColumnCount; ++k) {
         const ControlDesign &list = *ChooseNumLayout::Lists[k];
         m_columns[k]->setDesigned(MakeList(this, list), NameOf(list));
@@ -105,8 +108,10 @@ void frmChooseNum::Form_Load()
             DropDownList &cell = list(k, r);
             //: What a screen reader calls a list of the card: %1 is its
             //: column's letter, %2 its row, 1 to 5 from the top.
-            cell.setAccessibleName(tr("%1, row %2").arg(QChar::fromLatin1(bingo::ColumnLetters[k])).arg(r + 1));
-            connect(&cell, &QComboBox::currentIndexChanged, this, [this, &cell] { TellPicked(cell); });
+            cell.setAccessibleName(
+                tr("%1, row %2").arg(QChar::fromLatin1(bingo::ColumnLetters[k])).arg(r + 1));
+            connect(&cell, &QComboBox::currentIndexChanged, this,
+                    [this, &cell] { TellPicked(cell); });
             setTabOrder(previous, &cell);
             previous = &cell;
         }

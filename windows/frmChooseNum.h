@@ -15,7 +15,7 @@
 namespace bingo {
 struct Module1;
 class RandomSource;
-}
+} // namespace bingo
 class Services;
 class frmPlayGame;
 

@@ -10,9 +10,9 @@
 #include "ShownToReaders.h"
 
 #include <QCloseEvent>
-#include <QShowEvent>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <vector>
@@ -35,7 +35,10 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
     //: Title of the window in which the game is played.
     : FixedWindow(tr("Play Bingo!"), PlayGameLayout::ClientWidth, PlayGameLayout::ClientHeight,
                   PlayPicture),
-      m_state(state), m_random(random), m_services(services), m_lists(lists),
+      m_state(state),
+      m_random(random),
+      m_services(services),
+      m_lists(lists),
       m_boardLetters{&lblB, &lblI, &lblN, &lblG, &lblO},
       m_board{&lblBno, &lblIno, &lblNNO, &lblgno, &lblOno},
       m_computer{&lblCpuB, &lblcpuI, &lblcpun, &lblcpug, &lblcpuo},
@@ -65,7 +68,8 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
                           tr("The numbers called"));
 
     for (int k = 0; k < ColumnCount; ++k) {
-        *m_boardLetters[k] = MakeLabel(this, *PlayGameLayout::BoardLetters[k], Letter(k) + QLatin1Char(':'));
+        *m_boardLetters[k] =
+            MakeLabel(this, *PlayGameLayout::BoardLetters[k], Letter(k) + QLatin1Char(':'));
         const ControlDesign &row = *PlayGameLayout::BoardRows[k];
         m_board[k]->setDesigned(MakeLabel(this, row, QString::number(bingo::ColumnOffset(k) + 1)),
                                 NameOf(row));
@@ -94,9 +98,10 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
     }
 
     // The card's rectangle as its first and last cells give it.
-    const QRect card = PixelRect(PlayGameLayout::PlayerColumns[0]->Rect)
-                           .united(PixelRect(Below(PlayGameLayout::PlayerColumns[ColumnCount - 1]->Rect,
-                                                   RowCount - 1, PlayGameLayout::PlayerStep)));
+    const QRect card =
+        PixelRect(PlayGameLayout::PlayerColumns[0]->Rect)
+            .united(PixelRect(Below(PlayGameLayout::PlayerColumns[ColumnCount - 1]->Rect,
+                                    RowCount - 1, PlayGameLayout::PlayerStep)));
     cardCursor = new CardCursor(this, m_player, card, QColor(PlayGameLayout::CardCursorColour));
     //: What a screen reader calls the player's card, read as a table of
     //: five columns and five rows.
@@ -268,7 +273,8 @@ QString frmPlayGame::BoardSummary(int column) const
         if (m_state.Called[bingo::ColumnOffset(column) + k])
             called << QString::number(bingo::ColumnOffset(column) + k);
     //: Spoken for a row of the board of called numbers that has none yet.
-    const QString numbers = called.isEmpty() ? tr("none called") : called.join(QStringLiteral(", "));
+    const QString numbers =
+        called.isEmpty() ? tr("none called") : called.join(QStringLiteral(", "));
     //: A row of the board as the screen reader reads it: %1 the column
     //: letter, %2 its called numbers, as in "B: 3, 7, 12". Never shown.
     return tr("%1: %2").arg(Letter(column), numbers);
@@ -304,11 +310,26 @@ void frmPlayGame::Mark(bingo::Marks &marks, ControlArray<Label> &cells, int colu
     cells(row).hide();
 }
 
-void frmPlayGame::lblbigbno_Click(int index) { MarkPlayerCell(0, index); }
-void frmPlayGame::lblbigino_Click(int index) { MarkPlayerCell(1, index); }
-void frmPlayGame::lblbignno_Click(int index) { MarkPlayerCell(2, index); }
-void frmPlayGame::lblbiggno_Click(int index) { MarkPlayerCell(3, index); }
-void frmPlayGame::lblbigono_Click(int index) { MarkPlayerCell(4, index); }
+void frmPlayGame::lblbigbno_Click(int index)
+{
+    MarkPlayerCell(0, index);
+}
+void frmPlayGame::lblbigino_Click(int index)
+{
+    MarkPlayerCell(1, index);
+}
+void frmPlayGame::lblbignno_Click(int index)
+{
+    MarkPlayerCell(2, index);
+}
+void frmPlayGame::lblbiggno_Click(int index)
+{
+    MarkPlayerCell(3, index);
+}
+void frmPlayGame::lblbigono_Click(int index)
+{
+    MarkPlayerCell(4, index);
+}
 
 void frmPlayGame::MarkPlayerCell(int column, int row)
 {
@@ -333,7 +354,8 @@ void frmPlayGame::CheckPlayerBingo()
     // at once and not only when the player has answered the boxes.
     tmrCallNumber.stop();
     m_decided = true;
-    QMetaObject::invokeMethod(this, [this] { AnnounceWinner(Side::Player); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { AnnounceWinner(Side::Player); }, Qt::QueuedConnection);
 }
 
 void frmPlayGame::CheckComputerBingo()
@@ -381,7 +403,7 @@ QString frmPlayGame::CardKeys()
     return tr("Arrow keys move from cell to cell, Home and End to the ends of the row, "
               "Page Up and Page Down to the ends of the column; Space or Enter daubs "
               "the cell's number once it is called.")
-        + QLatin1Char(' ') + ReadingKeysDescription();
+           + QLatin1Char(' ') + ReadingKeysDescription();
 }
 
 void frmPlayGame::DescribePlayerCell(int column, int row)
@@ -443,7 +465,9 @@ void frmPlayGame::MakeReadingKeys()
 
 QString frmPlayGame::ReadingKeysDescription()
 {
-    const auto name = [](ReadingKey key) { return QKeySequence(key).toString(QKeySequence::NativeText); };
+    const auto name = [](ReadingKey key) {
+        return QKeySequence(key).toString(QKeySequence::NativeText);
+    };
     //: What a screen reader says of the keys that read the game aloud: %1,
     //: %2 and %3 are the names of three keys (F5, F6, F7). Never shown.
     return tr("%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers "
@@ -491,7 +515,8 @@ void frmPlayGame::SayNumbersToMark()
         return;
     }
     //: The same key's answer: %1 the numbers, as in "B 7, G 52". Never shown.
-    m_services.Announce(this, tr("To mark on your card: %1").arg(waiting.join(QStringLiteral(", "))));
+    m_services.Announce(this,
+                        tr("To mark on your card: %1").arg(waiting.join(QStringLiteral(", "))));
 }
 
 void frmPlayGame::cmdEnd_Click()

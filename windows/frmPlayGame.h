@@ -17,7 +17,7 @@ namespace bingo {
 class CardLists;
 struct Module1;
 class RandomSource;
-}
+} // namespace bingo
 class Services;
 
 // The window in which a game is played: the computer's card, the latest
@@ -51,7 +51,11 @@ public:
     // Keys that have the screen reader read the game on demand, moving
     // nothing and showing nothing: the same in every language, and none a
     // control of either window or the reader itself takes.
-    enum ReadingKey { LastCallKey = Qt::Key_F5, CalledNumbersKey = Qt::Key_F6, NumbersToMarkKey = Qt::Key_F7 };
+    enum ReadingKey {
+        LastCallKey = Qt::Key_F5,
+        CalledNumbersKey = Qt::Key_F6,
+        NumbersToMarkKey = Qt::Key_F7
+    };
     void SayLastCall();
     void SayCalledNumbers();
     void SayNumbersToMark();
@@ -147,7 +151,7 @@ private:
     // Kept beside the cells: a mark is set exactly when its label is hidden.
     bingo::Marks m_playerMarks{};
     bingo::Marks m_computerMarks{};
-    int m_lastCall = 0; // the number called last, 0 before the first call
+    int m_lastCall = 0;    // the number called last, 0 before the first call
     bool m_loaded = false; // Form_Load has run
     // A side has a line: Pause and the cells do nothing until the next game.
     bool m_decided = false;

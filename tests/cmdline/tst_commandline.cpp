@@ -32,42 +32,53 @@ void tst_CommandLine::answersOrRefuses_data()
     QTest::newRow("nothing") << QStringList() << true << 0 << QString() << QString();
     QTest::newRow("--version") << QStringList{"--version"} << false << 0 << version << QString();
     QTest::newRow("-v") << QStringList{"-v"} << false << 0 << version << QString();
-    QTest::newRow("version with a Qt option") << QStringList{"-style", "Fusion", "-v"} << false << 0 << version << QString();
+    QTest::newRow("version with a Qt option")
+        << QStringList{"-style", "Fusion", "-v"} << false << 0 << version << QString();
 
     // Qt's options with their values, in each form Qt itself accepts.
-    QTest::newRow("-style NAME") << QStringList{"-style", "Fusion"} << true << 0 << QString() << QString();
-    QTest::newRow("-style=NAME") << QStringList{"-style=Fusion"} << true << 0 << QString() << QString();
-    QTest::newRow("--style NAME") << QStringList{"--style", "Fusion"} << true << 0 << QString() << QString();
+    QTest::newRow("-style NAME") << QStringList{"-style", "Fusion"} << true << 0 << QString()
+                                 << QString();
+    QTest::newRow("-style=NAME") << QStringList{"-style=Fusion"} << true << 0 << QString()
+                                 << QString();
+    QTest::newRow("--style NAME") << QStringList{"--style", "Fusion"} << true << 0 << QString()
+                                  << QString();
     QTest::newRow("-reverse") << QStringList{"-reverse"} << true << 0 << QString() << QString();
     QTest::newRow("window and platform options")
-        << QStringList{"-platform", "offscreen", "-platformtheme", "gtk3", "-qwindowgeometry", "377x313+0+0",
-                       "-qwindowtitle", "B", "-geometry", "+5+5", "-session", "s1", "-testability"}
+        << QStringList{"-platform",        "offscreen",   "-platformtheme", "gtk3",
+                       "-qwindowgeometry", "377x313+0+0", "-qwindowtitle",  "B",
+                       "-geometry",        "+5+5",        "-session",       "s1",
+                       "-testability"}
         << true << 0 << QString() << QString();
-    QTest::newRow("X11 options") << QStringList{"-display", ":1", "-name", "bingo", "-visual", "33", "-nograb"}
+    QTest::newRow("X11 options") << QStringList{"-display", ":1", "-name",  "bingo",
+                                                "-visual",  "33", "-nograb"}
                                  << true << 0 << QString() << QString();
     QTest::newRow("style sheet and debugger")
-        << QStringList{"-stylesheet=a.qss", "-widgetcount", "-qmljsdebugger=port:4000"} << true << 0 << QString()
-        << QString();
+        << QStringList{"-stylesheet=a.qss", "-widgetcount", "-qmljsdebugger=port:4000"} << true << 0
+        << QString() << QString();
 
     QTest::newRow("unknown long option") << QStringList{"--frobnicate"} << false << 1 << QString()
                                          << refused("unknown option '--frobnicate'");
-    QTest::newRow("unknown single-dash option") << QStringList{"-frobnicate"} << false << 1 << QString()
-                                                << refused("unknown option '-frobnicate'");
-    QTest::newRow("unknown option with a value") << QStringList{"--frob=3"} << false << 1 << QString()
-                                                 << refused("unknown option '--frob'");
-    QTest::newRow("short options run together") << QStringList{"-hv"} << false << 1 << QString()
-                                                << refused("unknown option '-hv'");
-    QTest::newRow("refusal wins over help") << QStringList{"--help", "--frobnicate"} << false << 1 << QString()
-                                            << refused("unknown option '--frobnicate'");
+    QTest::newRow("unknown single-dash option")
+        << QStringList{"-frobnicate"} << false << 1 << QString()
+        << refused("unknown option '-frobnicate'");
+    QTest::newRow("unknown option with a value")
+        << QStringList{"--frob=3"} << false << 1 << QString() << refused("unknown option '--frob'");
+    QTest::newRow("short options run together")
+        << QStringList{"-hv"} << false << 1 << QString() << refused("unknown option '-hv'");
+    QTest::newRow("refusal wins over help")
+        << QStringList{"--help", "--frobnicate"} << false << 1 << QString()
+        << refused("unknown option '--frobnicate'");
     QTest::newRow("a file") << QStringList{"somefile"} << false << 1 << QString()
                             << refused("unexpected argument 'somefile'");
-    QTest::newRow("after a Qt option's value") << QStringList{"-style", "Fusion", "somefile"} << false << 1
-                                               << QString() << refused("unexpected argument 'somefile'");
+    QTest::newRow("after a Qt option's value")
+        << QStringList{"-style", "Fusion", "somefile"} << false << 1 << QString()
+        << refused("unexpected argument 'somefile'");
     QTest::newRow("after a Qt flag") << QStringList{"-reverse", "Fusion"} << false << 1 << QString()
                                      << refused("unexpected argument 'Fusion'");
     QTest::newRow("after --") << QStringList{"--", "-h"} << false << 1 << QString()
                               << refused("unexpected argument '-h'");
-    QTest::newRow("a lone dash") << QStringList{"-"} << false << 1 << QString() << refused("unexpected argument '-'");
+    QTest::newRow("a lone dash") << QStringList{"-"} << false << 1 << QString()
+                                 << refused("unexpected argument '-'");
     QTest::newRow("Qt option without its value") << QStringList{"-style"} << false << 1 << QString()
                                                  << refused("missing value after '-style'");
     QTest::newRow("value to --version") << QStringList{"--version=2"} << false << 1 << QString()
@@ -94,13 +105,27 @@ void tst_CommandLine::helpListsTheGamesOptionsOnly_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("usage");   // the first line
     QTest::addColumn<QString>("options"); // the heading over the list
-    QTest::newRow("English") << "en_US" << "Usage: bingo [options]" << "Options:";
-    QTest::newRow("German") << "de_DE" << "Aufruf: bingo [Optionen]" << "Optionen:";
-    QTest::newRow("French") << "fr_FR" << "Utilisation\u00a0: bingo [options]" << "Options\u00a0:";
-    QTest::newRow("Spanish") << "es_ES" << "Uso: bingo [opciones]" << "Opciones:";
-    QTest::newRow("Italian") << "it_IT" << "Uso: bingo [opzioni]" << "Opzioni:";
-    QTest::newRow("Dutch") << "nl_NL" << "Gebruik: bingo [opties]" << "Opties:";
-    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "Uso: bingo [opções]" << "Opções:";
+    QTest::newRow("English") << "en_US"
+                             << "Usage: bingo [options]"
+                             << "Options:";
+    QTest::newRow("German") << "de_DE"
+                            << "Aufruf: bingo [Optionen]"
+                            << "Optionen:";
+    QTest::newRow("French") << "fr_FR"
+                            << "Utilisation\u00a0: bingo [options]"
+                            << "Options\u00a0:";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "Uso: bingo [opciones]"
+                             << "Opciones:";
+    QTest::newRow("Italian") << "it_IT"
+                             << "Uso: bingo [opzioni]"
+                             << "Opzioni:";
+    QTest::newRow("Dutch") << "nl_NL"
+                           << "Gebruik: bingo [opties]"
+                           << "Opties:";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                          << "Uso: bingo [opções]"
+                                          << "Opções:";
 }
 
 // The usage names the program as it is known, not by the path it was started

@@ -29,7 +29,8 @@ bool IsLegal(const Card &card)
         std::set<int> seen;
         for (int r = 0; r < RowCount; ++r) {
             const int n = card[k][r];
-            if (n <= ColumnOffset(k) || n > ColumnOffset(k) + NumbersPerColumn || !seen.insert(n).second)
+            if (n <= ColumnOffset(k) || n > ColumnOffset(k) + NumbersPerColumn
+                || !seen.insert(n).second)
                 return false;
         }
     }
@@ -148,11 +149,13 @@ void tst_CardRules::faultNamesTheFirstBlankOrRepeat_data()
     GridLists twoBlanks = LegalCard();
     twoBlanks.pick(0, 3, 0);
     twoBlanks.pick(4, 2, 0);
-    QTest::newRow("blanks in rows 3 and 4: the earlier row") << twoBlanks << int(Kind::Blank) << 4 << 2 << 0 << 0;
+    QTest::newRow("blanks in rows 3 and 4: the earlier row")
+        << twoBlanks << int(Kind::Blank) << 4 << 2 << 0 << 0;
     GridLists blankAndRepeat = LegalCard();
     blankAndRepeat.pick(1, 0, 17); // as row 2 of I
     blankAndRepeat.pick(3, 4, 0);
-    QTest::newRow("a blank outranks a repeat") << blankAndRepeat << int(Kind::Blank) << 3 << 4 << 0 << 0;
+    QTest::newRow("a blank outranks a repeat")
+        << blankAndRepeat << int(Kind::Blank) << 3 << 4 << 0 << 0;
     GridLists repeatG = LegalCard();
     repeatG.pick(3, 2, 46);
     QTest::newRow("G 46 in rows 1 and 3") << repeatG << int(Kind::Repeat) << 3 << 0 << 2 << 46;
@@ -160,13 +163,15 @@ void tst_CardRules::faultNamesTheFirstBlankOrRepeat_data()
     repeatLast.pick(4, 4, 64);
     QTest::newRow("O 64 in rows 4 and 5") << repeatLast << int(Kind::Repeat) << 4 << 3 << 4 << 64;
     GridLists twoRepeats = LegalCard();
-    twoRepeats.pick(0, 4, 1); // B rows 1 and 5
+    twoRepeats.pick(0, 4, 1);  // B rows 1 and 5
     twoRepeats.pick(2, 2, 32); // N rows 2 and 3
-    QTest::newRow("the repeat completed first as the lists are read") << twoRepeats << int(Kind::Repeat) << 2 << 1 << 2 << 32;
+    QTest::newRow("the repeat completed first as the lists are read")
+        << twoRepeats << int(Kind::Repeat) << 2 << 1 << 2 << 32;
     GridLists thrice = LegalCard();
     thrice.pick(1, 2, 16);
     thrice.pick(1, 4, 16);
-    QTest::newRow("a number three times: its first two rows") << thrice << int(Kind::Repeat) << 1 << 0 << 2 << 16;
+    QTest::newRow("a number three times: its first two rows")
+        << thrice << int(Kind::Repeat) << 1 << 0 << 2 << 16;
 }
 
 void tst_CardRules::faultNamesTheFirstBlankOrRepeat()
@@ -257,7 +262,8 @@ void tst_CardRules::randomFillRedrawsAllListsAndReplacesHandPicks()
     for (int pass = 0; pass < 2; ++pass)
         for (int r = 0; r < RowCount; ++r)
             for (int k = 0; k < ColumnCount; ++k)
-                random.script(ScriptedRandom::Position(pass == 0 && k == 4 && r == 4 ? 3 : r + 5 * pass));
+                random.script(
+                    ScriptedRandom::Position(pass == 0 && k == 4 && r == 4 ? 3 : r + 5 * pass));
     GridLists lists = LegalCard(); // picked by hand: row r holds place r
     ChooseNumbersAtRandom(lists, random);
     QCOMPARE(random.drawn(), 50L);

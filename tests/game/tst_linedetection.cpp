@@ -55,7 +55,8 @@ void tst_LineDetection::completeLinesAreFound_data()
         QTest::addRow("row %d", i) << Row(i) << true;
         QTest::addRow("column %d", i) << Column(i) << true;
         QTest::addRow("row %d without column %d", i, i) << Without(Row(i), i, i) << false;
-        QTest::addRow("column %d without row %d", i, 4 - i) << Without(Column(i), i, 4 - i) << false;
+        QTest::addRow("column %d without row %d", i, 4 - i)
+            << Without(Column(i), i, 4 - i) << false;
     }
     const Marks fromTopLeft = Marked({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}});
     const Marks fromBottomLeft = Marked({{0, 4}, {1, 3}, {2, 2}, {3, 1}, {4, 0}});
@@ -64,7 +65,8 @@ void tst_LineDetection::completeLinesAreFound_data()
     QTest::newRow("row 2 needs the centre") << Without(Row(2), 2, 2) << false;
     QTest::newRow("column N needs the centre") << Without(Column(2), 2, 2) << false;
     QTest::newRow("top-left diagonal needs the centre") << Without(fromTopLeft, 2, 2) << false;
-    QTest::newRow("bottom-left diagonal needs the centre") << Without(fromBottomLeft, 2, 2) << false;
+    QTest::newRow("bottom-left diagonal needs the centre")
+        << Without(fromBottomLeft, 2, 2) << false;
     QTest::newRow("O3 in place of O4 is no diagonal")
         << Marked({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 3}}) << false;
     QTest::newRow("corners only") << Marked({{0, 0}, {4, 0}, {0, 4}, {4, 4}}) << false;
@@ -76,7 +78,8 @@ void tst_LineDetection::completeLinesAreFound_data()
     Marks allButOnePerLine{};
     for (int k = 0; k < 5; ++k)
         for (int r = 0; r < 5; ++r)
-            allButOnePerLine[k][r] = (k + 2 * r) % 5 != 0; // one gap in every row, column and diagonal
+            allButOnePerLine[k][r] =
+                (k + 2 * r) % 5 != 0; // one gap in every row, column and diagonal
     QTest::newRow("20 marks, a gap in every line") << allButOnePerLine << false;
     Marks everything{};
     for (auto &column : everything)

@@ -26,14 +26,20 @@ void tst_NumberCaller::callOfEachColumnEdge_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("boardIndex");
 
-    const struct { int n; const char *text; int column; int index; } rows[] = {
-        {1, "B01", 0, 1},   {5, "B05", 0, 5},   {9, "B09", 0, 9},   {10, "B10", 0, 10},
-        {12, "B12", 0, 12}, {15, "B15", 0, 15}, {16, "I16", 1, 1},  {30, "I30", 1, 15},
-        {31, "N31", 2, 1},  {45, "N45", 2, 15}, {46, "G46", 3, 1},  {60, "G60", 3, 15},
+    const struct {
+        int n;
+        const char *text;
+        int column;
+        int index;
+    } rows[] = {
+        {1, "B01", 0, 1},   {5, "B05", 0, 5},   {9, "B09", 0, 9},  {10, "B10", 0, 10},
+        {12, "B12", 0, 12}, {15, "B15", 0, 15}, {16, "I16", 1, 1}, {30, "I30", 1, 15},
+        {31, "N31", 2, 1},  {45, "N45", 2, 15}, {46, "G46", 3, 1}, {60, "G60", 3, 15},
         {61, "O61", 4, 1},  {75, "O75", 4, 15},
     };
     for (const auto &row : rows)
-        QTest::newRow(row.text) << row.n << QString::fromLatin1(row.text) << row.column << row.index;
+        QTest::newRow(row.text) << row.n << QString::fromLatin1(row.text) << row.column
+                                << row.index;
 }
 
 void tst_NumberCaller::callOfEachColumnEdge()
@@ -80,8 +86,8 @@ void tst_NumberCaller::lastNumberLeftIsFound()
     state.Called[38] = false;
     ScriptedRandom random;
     // Called numbers at both ends first: each is drawn again.
-    random.script({ScriptedRandom::Number(1), ScriptedRandom::Number(75), 0.0,
-                   ScriptedRandom::Number(38)});
+    random.script(
+        {ScriptedRandom::Number(1), ScriptedRandom::Number(75), 0.0, ScriptedRandom::Number(38)});
     const auto call = CallNextNumber(state, random);
     QVERIFY(call);
     QCOMPARE(call->Number, 38);

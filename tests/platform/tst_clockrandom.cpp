@@ -23,7 +23,8 @@ void tst_ClockRandom::staysBelowOneAtTheEnginesExtremes_data()
 
     QTest::newRow("lowest output") << quint64(0) << 0 << 1;
     QTest::newRow("highest output") << std::numeric_limits<quint64>::max() << 14 << 75;
-    QTest::newRow("highest output's lower bits ignored") << (std::numeric_limits<quint64>::max() & ~0x7FFull) << 14 << 75;
+    QTest::newRow("highest output's lower bits ignored")
+        << (std::numeric_limits<quint64>::max() & ~0x7FFull) << 14 << 75;
     QTest::newRow("just below one half") << (quint64(1) << 63) - 1 << 7 << 38;
 }
 
@@ -58,7 +59,8 @@ void tst_ClockRandom::drawsCoverEveryNumberAndStayInRange()
     }
     // Each number is expected 1000 times; 700 is over nine standard deviations below.
     for (int n = 0; n < 75; ++n)
-        QVERIFY2(counts[n] > 700, qPrintable(QStringLiteral("%1 drawn %2 times").arg(n + 1).arg(counts[n])));
+        QVERIFY2(counts[n] > 700,
+                 qPrintable(QStringLiteral("%1 drawn %2 times").arg(n + 1).arg(counts[n])));
 }
 
 QTEST_APPLESS_MAIN(tst_ClockRandom)

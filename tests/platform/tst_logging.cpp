@@ -42,11 +42,12 @@ void tst_Logging::tellsOfTheLanguageFallback_data()
     const QStringList sv{QStringLiteral("no catalogue of the game's for \"sv\""),
                          QStringLiteral("the game speaks English for")};
     QTest::newRow("by default, warnings only") << QString() << "sv" << QStringList();
-    QTest::newRow("debug asked for, a language the game lacks")
-        << "bingo.debug=true" << "sv" << sv;
-    QTest::newRow("debug asked for, a language the game has")
-        << "bingo.debug=true" << "de" << QStringList();
-    QTest::newRow("debug of another category") << "qt.*.debug=true" << "sv" << QStringList();
+    QTest::newRow("debug asked for, a language the game lacks") << "bingo.debug=true"
+                                                                << "sv" << sv;
+    QTest::newRow("debug asked for, a language the game has") << "bingo.debug=true"
+                                                              << "de" << QStringList();
+    QTest::newRow("debug of another category") << "qt.*.debug=true"
+                                               << "sv" << QStringList();
 }
 
 void tst_Logging::tellsOfTheLanguageFallback()

@@ -85,7 +85,8 @@ void tst_UnworkableSettings::decides_data()
     QTest::addColumn<QString>("remedy");     // what the line says would work
 
     auto row = [](const char *name, const char *scale, const char *screens, const char *dpi,
-                  const char *platform, const char *sheet, const QString &refusal, const QString &remedy) {
+                  const char *platform, const char *sheet, const QString &refusal,
+                  const QString &remedy) {
         QTest::newRow(name) << Set(scale) << Set(screens) << Set(dpi) << Set(platform)
                             << QString::fromLatin1(sheet) << refusal << remedy;
     };
@@ -122,7 +123,8 @@ void tst_UnworkableSettings::decides_data()
     row("scale 2 on screens 2", "2", "2", nullptr, nullptr, "", "", "");
     row("scale 0.5 on a screen of 2", "0.5", "2", nullptr, nullptr, "", "", "");
     row("scale 40 with dpi 960", "40", nullptr, "960", nullptr, "",
-        "QT_SCALE_FACTOR=40 and QT_FONT_DPI=960 together scale the game's windows 400 times", Scales);
+        "QT_SCALE_FACTOR=40 and QT_FONT_DPI=960 together scale the game's windows 400 times",
+        Scales);
     row("scale 0.5 on a screen of 0.5", "0.5", "0.5", nullptr, nullptr, "",
         "QT_SCALE_FACTOR=0.5 and QT_SCREEN_SCALE_FACTORS=0.5 together scale the game's windows 0.25 times",
         Scales);
@@ -140,21 +142,22 @@ void tst_UnworkableSettings::decides_data()
         "QT_QPA_PLATFORM 'garbage': there is no platform 'garbage'", Listed);
     row("garbage after xcb", nullptr, nullptr, nullptr, "xcb;garbage", "",
         "QT_QPA_PLATFORM 'xcb;garbage': there is no platform 'garbage'", Listed);
-    row("no name", nullptr, nullptr, nullptr, ";:", "", "QT_QPA_PLATFORM ';:' names no platform", Listed);
+    row("no name", nullptr, nullptr, nullptr, ";:", "", "QT_QPA_PLATFORM ';:' names no platform",
+        Listed);
     const QByteArray longName(100000, 'x');
-    QTest::newRow("a 100 kB name") << Set(nullptr) << Set(nullptr) << Set(nullptr)
-                                   << std::optional<QByteArray>(longName) << QString()
-                                   << "QT_QPA_PLATFORM '" + QString(40, u'x') + "...': there is no platform '"
-                                   << Listed;
+    QTest::newRow("a 100 kB name")
+        << Set(nullptr) << Set(nullptr) << Set(nullptr) << std::optional<QByteArray>(longName)
+        << QString() << "QT_QPA_PLATFORM '" + QString(40, u'x') + "...': there is no platform '"
+        << Listed;
     // A bad platform is told before a bad scale.
-    row("garbage and scale 0", "0", nullptr, nullptr, "garbage", "",
-        "QT_QPA_PLATFORM 'garbage'", Listed);
+    row("garbage and scale 0", "0", nullptr, nullptr, "garbage", "", "QT_QPA_PLATFORM 'garbage'",
+        Listed);
 
     // The style sheet: a regular file of at most 1 MiB.
     row("the game's style sheet", nullptr, nullptr, nullptr, nullptr, "game.qss", "", "");
     row("a style sheet of 1 MiB", nullptr, nullptr, nullptr, nullptr, "largest.qss", "", "");
-    row("one byte over", nullptr, nullptr, nullptr, nullptr, "huge.qss",
-        "-stylesheet '", "a style sheet is at most 1024 kB");
+    row("one byte over", nullptr, nullptr, nullptr, nullptr, "huge.qss", "-stylesheet '",
+        "a style sheet is at most 1024 kB");
     row("/dev/zero", nullptr, nullptr, nullptr, nullptr, "/dev/zero",
         "-stylesheet '/dev/zero' cannot work", "it is not a regular file");
     row("a pipe", nullptr, nullptr, nullptr, nullptr, "pipe.qss", "-stylesheet '",
@@ -184,8 +187,8 @@ void tst_UnworkableSettings::decides()
     settings.platform = platform;
     settings.platformSource = "QT_QPA_PLATFORM";
     if (!styleSheet.isEmpty())
-        settings.styleSheet = QFile::encodeName(styleSheet.startsWith(u'/') ? styleSheet
-                                                                            : m_files.filePath(styleSheet));
+        settings.styleSheet = QFile::encodeName(
+            styleSheet.startsWith(u'/') ? styleSheet : m_files.filePath(styleSheet));
     const std::optional<QString> line = UnworkableSetting(settings, Platforms);
     if (refusal.isEmpty()) {
         QVERIFY2(!line, qPrintable(line.value_or(QString())));
@@ -215,12 +218,12 @@ void tst_UnworkableSettings::readsTheCommandLineAsQtDoes_data()
         << QStringList{"-platform", "offscreen"} << QByteArray("garbage") << some("offscreen")
         << QByteArray("-platform") << none;
     QTest::newRow("--platform, the last counting")
-        << QStringList{"--platform", "xcb", "-platform", "garbage"} << QByteArray() << some("garbage")
-        << QByteArray("-platform") << none;
+        << QStringList{"--platform", "xcb", "-platform", "garbage"} << QByteArray()
+        << some("garbage") << QByteArray("-platform") << none;
     QTest::newRow("-stylesheet FILE") << QStringList{"-stylesheet", "a.qss"} << QByteArray() << none
                                       << QByteArray() << some("a.qss");
-    QTest::newRow("-stylesheet=FILE") << QStringList{"-stylesheet=/dev/zero"} << QByteArray() << none
-                                      << QByteArray() << some("/dev/zero");
+    QTest::newRow("-stylesheet=FILE") << QStringList{"-stylesheet=/dev/zero"} << QByteArray()
+                                      << none << QByteArray() << some("/dev/zero");
     QTest::newRow("--stylesheet, the last counting")
         << QStringList{"--stylesheet", "a.qss", "-stylesheet=b.qss"} << QByteArray() << none
         << QByteArray() << some("b.qss");
@@ -285,8 +288,10 @@ void tst_UnworkableSettings::refusesScreensItCannotDraw()
     const std::optional<QString> line = UndrawableScreen(depth, ":7");
     QCOMPARE(bool(line), refused);
     if (line)
-        QCOMPARE(*line, QStringLiteral("the X screen ':7' shows %1-bit colour, which the game cannot draw: "
-                                       "it needs a screen of 15-bit colour or more").arg(depth));
+        QCOMPARE(*line, QStringLiteral(
+                            "the X screen ':7' shows %1-bit colour, which the game cannot draw: "
+                            "it needs a screen of 15-bit colour or more")
+                            .arg(depth));
 }
 
 QTEST_GUILESS_MAIN(tst_UnworkableSettings)

@@ -37,8 +37,8 @@ private:
 namespace {
 
 // Every variable a row may set; those a row does not name are unset.
-const char *const kVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
-                                  "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"};
+const char *const kVariables[] = {"DISPLAY",         "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
+                                  "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"};
 
 int BoundSocket(const QString &path)
 {
@@ -109,48 +109,62 @@ void tst_WindowSystem::choosesAndRefuses_data()
     const QString wayland = QStringLiteral("XDG_RUNTIME_DIR=$RUNTIME");
 
     QTest::newRow("nothing there") << none << QStringList{"XDG_RUNTIME_DIR=$EMPTY"} << false << "-";
-    QTest::newRow("a dead X display") << none << QStringList{"DISPLAY=$DEAD", "XDG_RUNTIME_DIR=$EMPTY"}
-                                      << false << "-";
+    QTest::newRow("a dead X display")
+        << none << QStringList{"DISPLAY=$DEAD", "XDG_RUNTIME_DIR=$EMPTY"} << false << "-";
     QTest::newRow("only Wayland: no xcb tried")
-        << none << QStringList{"DISPLAY=$DEAD", "WAYLAND_DISPLAY=live", wayland} << true << "wayland";
-    QTest::newRow("Wayland by its default name") << none << QStringList{wayland} << true << "wayland";
+        << none << QStringList{"DISPLAY=$DEAD", "WAYLAND_DISPLAY=live", wayland} << true
+        << "wayland";
+    QTest::newRow("Wayland by its default name")
+        << none << QStringList{wayland} << true << "wayland";
     QTest::newRow("Wayland at an absolute path")
-        << none << QStringList{"WAYLAND_DISPLAY=$RUNTIME/live", "XDG_RUNTIME_DIR=$EMPTY"} << true << "wayland";
+        << none << QStringList{"WAYLAND_DISPLAY=$RUNTIME/live", "XDG_RUNTIME_DIR=$EMPTY"} << true
+        << "wayland";
     QTest::newRow("Wayland by a socket handed over")
         << none << QStringList{"WAYLAND_SOCKET=3", "XDG_RUNTIME_DIR=$EMPTY"} << true << "wayland";
-    QTest::newRow("a Wayland session type, nothing answering") << none
-        << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=$DEAD", "WAYLAND_DISPLAY=stale", wayland}
+    QTest::newRow("a Wayland session type, nothing answering")
+        << none
+        << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=$DEAD", "WAYLAND_DISPLAY=stale",
+                       wayland}
         << false << "-";
-    QTest::newRow("a stale Wayland socket") << none << QStringList{"WAYLAND_DISPLAY=stale", wayland} << false << "-";
-    QTest::newRow("no runtime folder for Wayland") << none << QStringList{"WAYLAND_DISPLAY=live"} << false << "-";
+    QTest::newRow("a stale Wayland socket")
+        << none << QStringList{"WAYLAND_DISPLAY=stale", wayland} << false << "-";
+    QTest::newRow("no runtime folder for Wayland")
+        << none << QStringList{"WAYLAND_DISPLAY=live"} << false << "-";
     QTest::newRow("an empty QT_QPA_PLATFORM is no choice")
-        << none << QStringList{"QT_QPA_PLATFORM=", "WAYLAND_DISPLAY=live", wayland} << true << "wayland";
+        << none << QStringList{"QT_QPA_PLATFORM=", "WAYLAND_DISPLAY=live", wayland} << true
+        << "wayland";
 
-    QTest::newRow("offscreen chosen") << none << QStringList{"QT_QPA_PLATFORM=offscreen"} << true << "offscreen";
-    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << none << true << "-";
-    QTest::newRow("--platform offscreen") << QStringList{"--platform", "offscreen"} << none << true << "-";
+    QTest::newRow("offscreen chosen")
+        << none << QStringList{"QT_QPA_PLATFORM=offscreen"} << true << "offscreen";
+    QTest::newRow("-platform offscreen")
+        << QStringList{"-platform", "offscreen"} << none << true << "-";
+    QTest::newRow("--platform offscreen")
+        << QStringList{"--platform", "offscreen"} << none << true << "-";
     QTest::newRow("-platform over QT_QPA_PLATFORM")
-        << QStringList{"-platform", "xcb"} << QStringList{"QT_QPA_PLATFORM=offscreen", "DISPLAY=$DEAD"} << false
-        << "offscreen";
+        << QStringList{"-platform", "xcb"}
+        << QStringList{"QT_QPA_PLATFORM=offscreen", "DISPLAY=$DEAD"} << false << "offscreen";
     QTest::newRow("the last -platform counts")
         << QStringList{"-platform", "xcb", "-platform", "offscreen"} << none << true << "-";
     QTest::newRow("-platform as another option's value")
-        << QStringList{"-qwindowtitle", "-platform", "offscreen"} << QStringList{"XDG_RUNTIME_DIR=$EMPTY"} << false
-        << "-";
-    QTest::newRow("-platform with no value") << QStringList{"-platform"} << QStringList{"XDG_RUNTIME_DIR=$EMPTY"}
-                                             << false << "-";
+        << QStringList{"-qwindowtitle", "-platform", "offscreen"}
+        << QStringList{"XDG_RUNTIME_DIR=$EMPTY"} << false << "-";
+    QTest::newRow("-platform with no value")
+        << QStringList{"-platform"} << QStringList{"XDG_RUNTIME_DIR=$EMPTY"} << false << "-";
     QTest::newRow("a list falls through to offscreen")
-        << none << QStringList{"QT_QPA_PLATFORM=xcb;wayland;offscreen", "DISPLAY=$DEAD", wayland,
-                               "WAYLAND_DISPLAY=stale"}
+        << none
+        << QStringList{"QT_QPA_PLATFORM=xcb;wayland;offscreen", "DISPLAY=$DEAD", wayland,
+                       "WAYLAND_DISPLAY=stale"}
         << true << "xcb;wayland;offscreen";
     QTest::newRow("wayland-egl chosen, Wayland there")
-        << none << QStringList{"QT_QPA_PLATFORM=wayland-egl", "WAYLAND_DISPLAY=live", wayland} << true
-        << "wayland-egl";
+        << none << QStringList{"QT_QPA_PLATFORM=wayland-egl", "WAYLAND_DISPLAY=live", wayland}
+        << true << "wayland-egl";
     QTest::newRow("wayland chosen, only X named")
-        << none << QStringList{"QT_QPA_PLATFORM=wayland", "DISPLAY=$DEAD", "XDG_RUNTIME_DIR=$EMPTY"} << false
-        << "wayland";
+        << none << QStringList{"QT_QPA_PLATFORM=wayland", "DISPLAY=$DEAD", "XDG_RUNTIME_DIR=$EMPTY"}
+        << false << "wayland";
     QTest::newRow("xcb chosen with plugin options, X dead")
-        << none << QStringList{"QT_QPA_PLATFORM=xcb:nograb", "DISPLAY=$DEAD", "WAYLAND_DISPLAY=live", wayland}
+        << none
+        << QStringList{"QT_QPA_PLATFORM=xcb:nograb", "DISPLAY=$DEAD", "WAYLAND_DISPLAY=live",
+                       wayland}
         << false << "xcb:nograb";
     QTest::newRow("a dead -display, Wayland chosen and there")
         << QStringList{"-display", "$DEAD", "-platform", "wayland"}

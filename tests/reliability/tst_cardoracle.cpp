@@ -60,7 +60,8 @@ bool RulesRefuse(Module1 &state, const GridLists &lists, bool &readRight)
     for (int k = 0; k < ColumnCount; ++k)
         for (int r = 0; r < RowCount; ++r) {
             const int p = lists.positions[k][r];
-            readRight = readRight && state.PlayerCard[k][r] == (p < 0 ? 0 : ColumnOffset(k) + p + 1);
+            readRight =
+                readRight && state.PlayerCard[k][r] == (p < 0 ? 0 : ColumnOffset(k) + p + 1);
         }
     return state.CardInvalid;
 }
@@ -152,12 +153,15 @@ void tst_CardOracle::randomListsAgree()
         ++seen[int(verdict)];
         bool readRight = false;
         const bool refused = RulesRefuse(state, lists, readRight);
-        QVERIFY2(refused == (verdict != Verdict::Legal) && readRight,
-                 qPrintable(QStringLiteral("case %1 of seed %2: %3").arg(i).arg(seed).arg(Describe(lists))));
+        QVERIFY2(
+            refused == (verdict != Verdict::Legal) && readRight,
+            qPrintable(
+                QStringLiteral("case %1 of seed %2: %3").arg(i).arg(seed).arg(Describe(lists))));
     }
     // Each verdict must have come up often enough to mean something.
     for (int count : seen)
-        QVERIFY2(count > 10000, qPrintable(QStringLiteral("%1 %2 %3").arg(seen[0]).arg(seen[1]).arg(seen[2])));
+        QVERIFY2(count > 10000,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(seen[0]).arg(seen[1]).arg(seen[2])));
 }
 
 void tst_CardOracle::randomCardsAreLegal_data()
@@ -179,7 +183,8 @@ void tst_CardOracle::randomCardsAreLegal()
         GridLists lists = AllAt(seed % NumbersPerColumn); // illegal until replaced
         if (computer) {
             MakeComputerCard(state, random);
-            QVERIFY2(IsLegalCard(state.ComputerCard), qPrintable(QStringLiteral("seed %1").arg(seed)));
+            QVERIFY2(IsLegalCard(state.ComputerCard),
+                     qPrintable(QStringLiteral("seed %1").arg(seed)));
             for (int k = 0; k < ColumnCount; ++k)
                 for (int r = 0; r < RowCount; ++r)
                     lists.positions[k][r] = state.ComputerCard[k][r] - ColumnOffset(k) - 1;

@@ -88,18 +88,21 @@ private:
     void setList(int column, int row, int position);
 
     template <typename T>
-    T roll(T low, T high) { return std::uniform_int_distribution<T>(low, high)(m_dice); }
+    T roll(T low, T high)
+    {
+        return std::uniform_int_distribution<T>(low, high)(m_dice);
+    }
     bool chance(double p) { return std::bernoulli_distribution(p)(m_dice); }
 
     std::unique_ptr<Game> m_game;
     std::mt19937_64 m_dice;
-    Selections m_selections{};   // what the player left in the lists
-    std::bitset<76> m_called;    // this game's calls, as the call display showed them
+    Selections m_selections{}; // what the player left in the lists
+    std::bitset<76> m_called;  // this game's calls, as the call display showed them
     int m_calls = 0;
     bool m_paused = false;
-    bool m_playing = false;      // a game runs and no box has been answered
-    bool m_everPlayed = false;   // Play has been pressed at least once
-    bool m_lastGame = false;     // answered No
+    bool m_playing = false;    // a game runs and no box has been answered
+    bool m_everPlayed = false; // Play has been pressed at least once
+    bool m_lastGame = false;   // answered No
     int m_boxesOpened = 0;
     bool m_timerRanUnderABox = false;
     std::vector<int> m_targetLeft; // numbers of the line a player-won game is steered to
@@ -149,28 +152,31 @@ bool tst_Soak::verify()
         QCOMPARE(game.chooser->isVisible(), !m_playing);
         // The timer runs exactly while a game is shown and not paused.
         QCOMPARE(play->tmrCallNumber.isActive(), m_playing && !m_paused);
-        QCOMPARE(play->cmdPause->text(), m_paused ? QStringLiteral("&Play") : QStringLiteral("&Pause"));
+        QCOMPARE(play->cmdPause->text(),
+                 m_paused ? QStringLiteral("&Play") : QStringLiteral("&Pause"));
         QVERIFY(m_calls <= bingo::HighestNumber);
         for (int n = 1; n <= bingo::HighestNumber; ++n)
             QVERIFY(game.state.Called[n] == m_called[n]);
         for (int k = 0; k < ColumnCount; ++k)
             for (int r = 0; r < RowCount; ++r) {
                 QVERIFY(play->playerMarks()[k][r] != play->playerColumn(k)(r).isVisibleTo(play));
-                QVERIFY(play->computerMarks()[k][r] != play->computerColumn(k)(r).isVisibleTo(play));
+                QVERIFY(play->computerMarks()[k][r]
+                        != play->computerColumn(k)(r).isVisibleTo(play));
                 // The computer's card is marked by the calls alone; a refused
                 // card leaves a new one in the state, unseen.
                 if (m_playing)
-                    QCOMPARE(play->computerMarks()[k][r], bool(m_called[game.state.ComputerCard[k][r]]));
+                    QCOMPARE(play->computerMarks()[k][r],
+                             bool(m_called[game.state.ComputerCard[k][r]]));
             }
         QVERIFY(!m_timerRanUnderABox);
     }();
     return !QTest::currentTestFailed();
 }
 
-#define VERIFY_ALL()          \
-    do {                      \
-        if (!verify())        \
-            return;           \
+#define VERIFY_ALL()                                                                               \
+    do {                                                                                           \
+        if (!verify())                                                                             \
+            return;                                                                                \
     } while (false)
 
 void tst_Soak::chooseCard()
@@ -288,7 +294,8 @@ void tst_Soak::tick(int scripted)
     m_called.set(n);
     ++m_calls;
     ++m_ticks;
-    QVERIFY(play.boardRow(bingo::ColumnOf(n))(n - bingo::ColumnOffset(bingo::ColumnOf(n))).isVisibleTo(&play));
+    QVERIFY(play.boardRow(bingo::ColumnOf(n))(n - bingo::ColumnOffset(bingo::ColumnOf(n)))
+                .isVisibleTo(&play));
     bingo::Marks computer{};
     for (int k = 0; k < ColumnCount; ++k)
         for (int r = 0; r < RowCount; ++r)
@@ -415,7 +422,8 @@ void tst_Soak::gamesInARow()
     m_game->services.whileBoxOpen = [this] {
         ++m_boxesOpened;
         frmPlayGame *play = m_game->play();
-        m_timerRanUnderABox = m_timerRanUnderABox || play->tmrCallNumber.isActive() || !play->isVisible();
+        m_timerRanUnderABox =
+            m_timerRanUnderABox || play->tmrCallNumber.isActive() || !play->isVisible();
     };
     m_game->chooser->show();
     m_selections = selections();
@@ -447,8 +455,8 @@ void tst_Soak::gamesInARow()
         QCoreApplication::sendPostedEvents();
     }
     qInfo("%d games in %lld ms: computer %d, player %d; %ld calls, %ld clicks, %d pauses, "
-          "%d cards refused", games, clock.elapsed(), m_wins[0], m_wins[1], m_ticks, m_clicks,
-          m_pauses, m_refused);
+          "%d cards refused",
+          games, clock.elapsed(), m_wins[0], m_wins[1], m_ticks, m_clicks, m_pauses, m_refused);
     QVERIFY(m_wins[int(Winner::Player)] >= games / 2 - games / 20);
     if (games >= 20)
         QVERIFY(m_refused > games / 10 && m_pauses > games / 10);

@@ -91,9 +91,12 @@ void tst_PicturePlacement::noBlockOfTheFileHoldsBothPictures()
     const auto playFirst = play->FirstByte / LargestBlock;
     const auto playLast = play->LastByte / LargestBlock;
     QVERIFY2(chooseLast < playFirst || playLast < chooseFirst,
-             qPrintable(QStringLiteral("chooser's pixels at 0x%1-0x%2, play window's at 0x%3-0x%4 of the file")
-                            .arg(choose->FirstByte, 0, 16).arg(choose->LastByte, 0, 16)
-                            .arg(play->FirstByte, 0, 16).arg(play->LastByte, 0, 16)));
+             qPrintable(QStringLiteral(
+                            "chooser's pixels at 0x%1-0x%2, play window's at 0x%3-0x%4 of the file")
+                            .arg(choose->FirstByte, 0, 16)
+                            .arg(choose->LastByte, 0, 16)
+                            .arg(play->FirstByte, 0, 16)
+                            .arg(play->LastByte, 0, 16)));
 }
 
 QTEST_APPLESS_MAIN(tst_PicturePlacement)

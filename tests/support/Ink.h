@@ -39,11 +39,11 @@ inline double Contrast(QRgb a, QRgb b)
 // The pixels of an area that differ between two pictures of it, one with a
 // text drawn and one without: the text's ink.
 struct Ink {
-    QRect box;              // the ink's bounding box, empty when there is none
-    QList<int> columnRuns;  // left edge of each run of columns holding ink
-    double contrast = 0.0;  // of the strongest ink pixel against what lies behind it
-    QRgb strongest = 0;     // that pixel
-    QRgb behind = 0;        // and what lies behind it
+    QRect box;             // the ink's bounding box, empty when there is none
+    QList<int> columnRuns; // left edge of each run of columns holding ink
+    double contrast = 0.0; // of the strongest ink pixel against what lies behind it
+    QRgb strongest = 0;    // that pixel
+    QRgb behind = 0;       // and what lies behind it
 };
 
 inline bool Inked(QRgb shown, QRgb blank)

@@ -86,7 +86,8 @@ protected:
             return;
         QWidget *open = QApplication::activeModalWidget();
         if (m_failure.isEmpty() && m_deadline.hasExpired())
-            m_failure = "deadline of " + QByteArray::number(m_deadlineMs) + " ms passed: " + waitingFor();
+            m_failure =
+                "deadline of " + QByteArray::number(m_deadlineMs) + " ms passed: " + waitingFor();
         if (!m_failure.isEmpty()) {
             Dismiss(open);
             return;
@@ -102,12 +103,8 @@ protected:
         // Counted before it is taken: the last step may close the box at once.
         const Step &step = m_steps[m_taken++];
         switch (step.kind) {
-        case Step::Key:
-            QTest::keyClick(open, step.key);
-            break;
-        case Step::Close:
-            open->close();
-            break;
+        case Step::Key: QTest::keyClick(open, step.key); break;
+        case Step::Close: open->close(); break;
         case Step::Click:
             if (auto *button = open->findChild<QAbstractButton *>(step.button))
                 button->click();
@@ -123,7 +120,8 @@ protected:
         if (watched != m_box || event->type() != QEvent::Hide || !m_failure.isEmpty())
             return false;
         if (m_taken < m_steps.size()) {
-            m_failure = "the box closed at " + m_steps[m_taken - 1].name() + ", before " + pending();
+            m_failure =
+                "the box closed at " + m_steps[m_taken - 1].name() + ", before " + pending();
         } else {
             m_closed = true;
             stop();
@@ -140,12 +138,9 @@ private:
         QByteArray name() const
         {
             switch (kind) {
-            case Key:
-                return "key " + QKeySequence(key).toString().toUtf8();
-            case Close:
-                return "close";
-            case Click:
-                return "click on \"" + button.toUtf8() + '"';
+            case Key: return "key " + QKeySequence(key).toString().toUtf8();
+            case Close: return "close";
+            case Click: return "click on \"" + button.toUtf8() + '"';
             }
             return {};
         }

@@ -7,8 +7,8 @@
 #include <QAbstractButton>
 #include <QList>
 #include <QMessageBox>
-#include <QTimer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -40,8 +40,10 @@ public:
         const bool yes = answers.isEmpty() ? true : answers.takeFirst();
         if (modal) {
             auto box = DesktopServices::MakeQuestionBox(owner, text, title);
-            Open(*box, box->findChild<QAbstractButton *>(yes ? QStringLiteral("yes") : QStringLiteral("no")));
-            return box->clickedButton() && box->clickedButton()->objectName() == QLatin1String("yes");
+            Open(*box, box->findChild<QAbstractButton *>(yes ? QStringLiteral("yes")
+                                                             : QStringLiteral("no")));
+            return box->clickedButton()
+                   && box->clickedButton()->objectName() == QLatin1String("yes");
         }
         if (whileBoxOpen)
             whileBoxOpen();
@@ -62,8 +64,8 @@ public:
 
     QList<Box> boxes;
     QList<Announcement> announced;
-    QList<bool> answers;                 // true for Yes; Yes once the script runs out
-    std::function<void()> whileBoxOpen;  // runs as if the box were on screen
+    QList<bool> answers;                // true for Yes; Yes once the script runs out
+    std::function<void()> whileBoxOpen; // runs as if the box were on screen
     int ended = 0;
     // Each box runs modally; whileBoxOpen runs inside it, then it is answered.
     bool modal = false;

@@ -6,12 +6,12 @@
 #include "Fixture.h"
 #include "Translations.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -34,7 +34,8 @@ std::unique_ptr<QTranslator> Catalogue(const QString &language)
     if (language.isEmpty())
         return nullptr;
     auto catalogue = std::make_unique<QTranslator>();
-    if (!catalogue->load(QStringLiteral("%1/bingo_%2.qm").arg(QLatin1String(GameCatalogues), language)))
+    if (!catalogue->load(
+            QStringLiteral("%1/bingo_%2.qm").arg(QLatin1String(GameCatalogues), language)))
         return nullptr;
     return catalogue;
 }
@@ -58,7 +59,10 @@ QString Describe(const QWidget *control)
         text = label->text();
     return QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
         .arg(QLatin1String(control->metaObject()->className()), text)
-        .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        .arg(g.x())
+        .arg(g.y())
+        .arg(g.width())
+        .arg(g.height());
 }
 
 // Why a caption does not fit its control, or nothing when it does. A
@@ -95,7 +99,10 @@ std::optional<QString> Misfit(const QWidget *control)
         return std::nullopt;
     return QStringLiteral("%1 needs %2x%3 and has %4x%5")
         .arg(Describe(control))
-        .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
 }
 
 // A whole that holds controls of its own, as the player's card holds its
@@ -147,9 +154,8 @@ void VerifyAccessKeys(const QList<const QPushButton *> &buttons)
         QVERIFY2(!key.isNull() && key.isLetter(),
                  qPrintable(QStringLiteral("\"%1\" has no single access key").arg(caption)));
         const qsizetype first = keys.indexOf(key);
-        QVERIFY2(first < 0,
-                 qPrintable(QStringLiteral("\"%1\" repeats the access key %2 of \"%3\"")
-                                .arg(caption, key, captions.value(first))));
+        QVERIFY2(first < 0, qPrintable(QStringLiteral("\"%1\" repeats the access key %2 of \"%3\"")
+                                           .arg(caption, key, captions.value(first))));
         keys.append(key);
         captions.append(caption);
     }
@@ -165,9 +171,12 @@ void VerifyAccessKeysShow(const QList<const QPushButton *> &buttons)
         const QFontMetrics metrics = button->fontMetrics();
         const int bottom = metrics.boundingRect(key).bottom();
         QVERIFY2(bottom < metrics.underlinePos(),
-                 qPrintable(QStringLiteral("the access key %1 of \"%2\" reaches %3 px below the baseline,"
-                                           " into its underline %4 px below it")
-                                .arg(key, caption).arg(bottom + 1).arg(metrics.underlinePos())));
+                 qPrintable(
+                     QStringLiteral("the access key %1 of \"%2\" reaches %3 px below the baseline,"
+                                    " into its underline %4 px below it")
+                         .arg(key, caption)
+                         .arg(bottom + 1)
+                         .arg(metrics.underlinePos())));
     }
 }
 
@@ -185,12 +194,16 @@ void VerifyHeadingGaps(const QWidget &window, const QList<const QLabel *> &headi
         const QRect line = heading->geometry();
         for (const QWidget *other : controls) {
             const QRect g = other->geometry();
-            if (other == heading || other->isHidden() || g.left() <= line.left() || g.top() > line.bottom()
-                || g.bottom() < line.top())
+            if (other == heading || other->isHidden() || g.left() <= line.left()
+                || g.top() > line.bottom() || g.bottom() < line.top())
                 continue;
             QVERIFY2(g.left() - end >= gap,
-                     qPrintable(QStringLiteral("the heading \"%1\" ends %2 px before %3, less than %4 px")
-                                    .arg(heading->text()).arg(g.left() - end).arg(Describe(other)).arg(gap)));
+                     qPrintable(
+                         QStringLiteral("the heading \"%1\" ends %2 px before %3, less than %4 px")
+                             .arg(heading->text())
+                             .arg(g.left() - end)
+                             .arg(Describe(other))
+                             .arg(gap)));
         }
     }
 }
@@ -220,8 +233,8 @@ constexpr Language GameLanguages[] = {
 void LanguageRows(const char *style = nullptr)
 {
     for (const Language &language : GameLanguages) {
-        QTestData &row = style ? QTest::addRow("%s, %s", language.name, style)
-                               : QTest::newRow(language.name);
+        QTestData &row =
+            style ? QTest::addRow("%s, %s", language.name, style) : QTest::newRow(language.name);
         if (style)
             row << QString::fromLatin1(style);
         row << QString::fromLatin1(language.locale) << QString::fromLatin1(language.catalogue);
@@ -281,21 +294,34 @@ void tst_translations::localePicksTheCatalogue_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
-    QTest::newRow("de_DE") << "de_DE" << "de";
-    QTest::newRow("de_AT") << "de_AT" << "de";
-    QTest::newRow("de_CH") << "de_CH" << "de";
-    QTest::newRow("fr_CA") << "fr_CA" << "fr";
-    QTest::newRow("fr_BE") << "fr_BE" << "fr";
-    QTest::newRow("es_MX") << "es_MX" << "es";
-    QTest::newRow("it_CH") << "it_CH" << "it";
-    QTest::newRow("nl_BE") << "nl_BE" << "nl";
-    QTest::newRow("pt_BR") << "pt_BR" << "pt_BR";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "de";
+    QTest::newRow("de_AT") << "de_AT"
+                           << "de";
+    QTest::newRow("de_CH") << "de_CH"
+                           << "de";
+    QTest::newRow("fr_CA") << "fr_CA"
+                           << "fr";
+    QTest::newRow("fr_BE") << "fr_BE"
+                           << "fr";
+    QTest::newRow("es_MX") << "es_MX"
+                           << "es";
+    QTest::newRow("it_CH") << "it_CH"
+                           << "it";
+    QTest::newRow("nl_BE") << "nl_BE"
+                           << "nl";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "pt_BR";
     // The catalogue is Brazilian; Portugal's spelling differs, and the
     // game stays English rather than pretend otherwise.
-    QTest::newRow("pt_PT") << "pt_PT" << "";
-    QTest::newRow("en_GB") << "en_GB" << "";
-    QTest::newRow("sv_SE, a language the game lacks") << "sv_SE" << "";
-    QTest::newRow("C") << "C" << "";
+    QTest::newRow("pt_PT") << "pt_PT"
+                           << "";
+    QTest::newRow("en_GB") << "en_GB"
+                           << "";
+    QTest::newRow("sv_SE, a language the game lacks") << "sv_SE"
+                                                      << "";
+    QTest::newRow("C") << "C"
+                       << "";
 }
 
 void tst_translations::localePicksTheCatalogue()
@@ -305,7 +331,8 @@ void tst_translations::localePicksTheCatalogue()
     QCOMPARE(TranslateInto(QLocale(locale)), language);
     // Putting in a language again takes the last one back: English after
     // German is English through and through.
-    QCOMPARE(QCoreApplication::translate("frmChooseNum", "Choose Numbers") == QLatin1String("Choose Numbers"),
+    QCOMPARE(QCoreApplication::translate("frmChooseNum", "Choose Numbers")
+                 == QLatin1String("Choose Numbers"),
              language.isEmpty());
 }
 
@@ -315,8 +342,12 @@ void tst_translations::captionsFitTheirControls_data()
     // which pads its buttons more.
     QTest::addColumn<QString>("style");
     LanguageColumns();
-    const char *const styles[] = {"Fusion", "Windows", "Adwaita", "Adwaita-Dark",
-                                  "Adwaita-HighContrast", "Adwaita-HighContrastInverse"};
+    const char *const styles[] = {"Fusion",
+                                  "Windows",
+                                  "Adwaita",
+                                  "Adwaita-Dark",
+                                  "Adwaita-HighContrast",
+                                  "Adwaita-HighContrastInverse"};
     for (const char *style : styles)
         LanguageRows(style);
 }
@@ -336,7 +367,8 @@ void tst_translations::captionsFitTheirControls()
     VerifyLayout(*game.chooser);
     VerifyLayout(*play);
     const frmChooseNum &chooser = *game.chooser;
-    VerifyHeadingGaps(chooser, {chooser.lblB, chooser.lblI, chooser.lblN, chooser.lblG, chooser.lblO});
+    VerifyHeadingGaps(chooser,
+                      {chooser.lblB, chooser.lblI, chooser.lblN, chooser.lblG, chooser.lblO});
     VerifyHeadingGaps(*play, {play->lblCPUnos, play->lblNewNum, play->lblCalled, play->lblMyCards});
     // Pause turns its button into Play: that caption has to fit as well.
     play->cmdPause_Click();

@@ -75,11 +75,16 @@ void tst_Accessibility::buttonsAreNamedByTheirCaptions_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Random") << "cmdRandom" << "Random";
-    QTest::newRow("Play") << "cmdplay" << "Play";
-    QTest::newRow("Exit") << "cmdEnd" << "Exit";
-    QTest::newRow("END") << "play.cmdEnd" << "END";
-    QTest::newRow("Pause") << "play.cmdPause" << "Pause";
+    QTest::newRow("Random") << "cmdRandom"
+                            << "Random";
+    QTest::newRow("Play") << "cmdplay"
+                          << "Play";
+    QTest::newRow("Exit") << "cmdEnd"
+                          << "Exit";
+    QTest::newRow("END") << "play.cmdEnd"
+                         << "END";
+    QTest::newRow("Pause") << "play.cmdPause"
+                           << "Pause";
 }
 
 void tst_Accessibility::buttonsAreNamedByTheirCaptions()
@@ -88,15 +93,16 @@ void tst_Accessibility::buttonsAreNamedByTheirCaptions()
     QFETCH(QString, name);
     frmPlayGame &play = *game->start();
     game->chooser->show();
-    QWidget *button = control == "cmdRandom" ? game->chooser->cmdRandom
-                      : control == "cmdplay" ? game->chooser->cmdplay
-                      : control == "cmdEnd"  ? game->chooser->cmdEnd
+    QWidget *button = control == "cmdRandom"     ? game->chooser->cmdRandom
+                      : control == "cmdplay"     ? game->chooser->cmdplay
+                      : control == "cmdEnd"      ? game->chooser->cmdEnd
                       : control == "play.cmdEnd" ? play.cmdEnd
                                                  : play.cmdPause;
     QAccessibleInterface *iface = Accessible(button);
     QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), name);
-    QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(iface->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
 }
 
 void tst_Accessibility::listsSayColumnRowAndNumber()
@@ -104,7 +110,8 @@ void tst_Accessibility::listsSayColumnRowAndNumber()
     frmChooseNum &w = *game->chooser;
     for (int k = 0; k < 5; ++k)
         for (int r = 0; r < 5; ++r)
-            QCOMPARE(Name(&w.list(k, r)), QStringLiteral("%1, row %2").arg(QChar("BINGO"[k])).arg(r + 1));
+            QCOMPARE(Name(&w.list(k, r)),
+                     QStringLiteral("%1, row %2").arg(QChar("BINGO"[k])).arg(r + 1));
     QCOMPARE(Accessible(&w.list(3, 1))->text(QAccessible::Value), QString());
     w.setSelectedPosition(3, 1, 6);
     QCOMPARE(Accessible(&w.list(3, 1))->text(QAccessible::Value), QStringLiteral("52"));
@@ -124,8 +131,9 @@ void tst_Accessibility::cardCellsSayLetterNumberAndWhose()
             QVERIFY(mine->state().focusable);
             QVERIFY(!mine->state().focused);
             QAccessibleInterface *theirs = Accessible(&play.computerColumn(k)(r));
-            QCOMPARE(theirs->text(QAccessible::Name),
-                     QStringLiteral("Computer's %1 %2").arg(letter).arg(Game::ComputerNumber(k, r)));
+            QCOMPARE(
+                theirs->text(QAccessible::Name),
+                QStringLiteral("Computer's %1 %2").arg(letter).arg(Game::ComputerNumber(k, r)));
             QCOMPARE(theirs->role(), QAccessible::StaticText);
             QVERIFY(theirs->actionInterface()->actionNames().isEmpty());
         }
@@ -164,7 +172,9 @@ void tst_Accessibility::pressActionMarksExactlyAsAClick()
     // screen reader waiting on the press is not kept waiting for the player.
     for (int k = 0; k < 5; ++k) {
         game->call(Game::PlayerNumber(k, 2));
-        Accessible(&play.playerColumn(k)(2))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        Accessible(&play.playerColumn(k)(2))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
     }
     QVERIFY(game->services.boxes.isEmpty());
     QVERIFY(!play.tmrCallNumber.isActive());
@@ -261,7 +271,8 @@ void tst_Accessibility::randomSetsEachListOnce()
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (int k = 0; k < 5; ++k)
         for (int r = 0; r < 5; ++r)
-            spies.push_back(std::make_unique<QSignalSpy>(&w.list(k, r), &QComboBox::currentIndexChanged));
+            spies.push_back(
+                std::make_unique<QSignalSpy>(&w.list(k, r), &QComboBox::currentIndexChanged));
     for (int card = 0; card < 3; ++card)
         for (int r = 0; r < 5; ++r)
             for (int k = 0; k < 5; ++k)
@@ -367,7 +378,8 @@ void tst_Accessibility::noticeIsHeardNotSeen()
         heard << iface->text(QAccessible::Name);
     }
     heard.sort();
-    QCOMPARE(heard, (QStringList{"news 10", "news 3", "news 4", "news 5", "news 6", "news 7", "news 8", "news 9"}));
+    QCOMPARE(heard, (QStringList{"news 10", "news 3", "news 4", "news 5", "news 6", "news 7",
+                                 "news 8", "news 9"}));
     QVERIFY(QApplication::focusWidget() == play.cmdEnd || !QApplication::focusWidget());
 }
 
@@ -382,21 +394,24 @@ void tst_Accessibility::readingKeysSpeakAndMoveNothing_data()
     const int last = frmPlayGame::LastCallKey;
     const int board = frmPlayGame::CalledNumbersKey;
     const int mine = frmPlayGame::NumbersToMarkKey;
-    QTest::newRow("last call, none yet") << last << QList<int>{} << QList<int>{} << "No number called yet";
+    QTest::newRow("last call, none yet")
+        << last << QList<int>{} << QList<int>{} << "No number called yet";
     QTest::newRow("last call") << last << QList<int>{12, 75, 49} << QList<int>{} << "G 49";
     QTest::newRow("board, none yet") << board << QList<int>{} << QList<int>{}
                                      << "B: none called; I: none called; N: none called; "
                                         "G: none called; O: none called";
-    QTest::newRow("board by letter, in order") << board << QList<int>{12, 3, 20, 75} << QList<int>{}
-                                               << "B: 3, 12; I: 20; N: none called; G: none called; O: 75";
-    QTest::newRow("card, nothing called") << mine << QList<int>{} << QList<int>{} << "Nothing to mark on your card";
-    QTest::newRow("card, called numbers not on it") << mine << QList<int>{1, 16} << QList<int>{}
-                                                    << "Nothing to mark on your card";
+    QTest::newRow("board by letter, in order")
+        << board << QList<int>{12, 3, 20, 75} << QList<int>{}
+        << "B: 3, 12; I: 20; N: none called; G: none called; O: 75";
+    QTest::newRow("card, nothing called")
+        << mine << QList<int>{} << QList<int>{} << "Nothing to mark on your card";
+    QTest::newRow("card, called numbers not on it")
+        << mine << QList<int>{1, 16} << QList<int>{} << "Nothing to mark on your card";
     QTest::newRow("card, by column and number, marked left out")
         << mine << QList<int>{30, 1, 13, 15, 60, 14} << QList<int>{0}
         << "To mark on your card: B 13, B 14, I 30, G 60";
-    QTest::newRow("card, all marked") << mine << QList<int>{15, 30} << QList<int>{0, 5}
-                                      << "Nothing to mark on your card";
+    QTest::newRow("card, all marked")
+        << mine << QList<int>{15, 30} << QList<int>{0, 5} << "Nothing to mark on your card";
 }
 
 void tst_Accessibility::readingKeysSpeakAndMoveNothing()
@@ -424,7 +439,9 @@ void tst_Accessibility::readingKeysSpeakAndMoveNothing()
     QCOMPARE(play.grab().toImage(), before);
     QCOMPARE(play.playerMarks(), game->play()->playerMarks());
     // The card tells a reader of the key.
-    QVERIFY(Accessible(play.cardCursor)->text(QAccessible::Description).contains(QKeySequence(key).toString()));
+    QVERIFY(Accessible(play.cardCursor)
+                ->text(QAccessible::Description)
+                .contains(QKeySequence(key).toString()));
 }
 
 void tst_Accessibility::refusedPlaySaysWhy_data()
@@ -433,12 +450,15 @@ void tst_Accessibility::refusedPlaySaysWhy_data()
     QTest::addColumn<QString>("spoken");
     QTest::newRow("all blank") << Places([](int, int) { return -1; })
                                << "Not played: B, row 1 has no number";
-    QTest::newRow("G, row 3 blank") << Places([](int k, int r) { return k == 3 && r == 2 ? -1 : r; })
-                                    << "Not played: G, row 3 has no number";
-    QTest::newRow("B 7 in rows 1 and 4") << Places([](int k, int r) { return k == 0 && r == 0 ? 6 : r * 2; })
-                                         << "Not played: 7 is chosen twice, in B, row 1 and B, row 4";
-    QTest::newRow("O 75 in rows 2 and 5") << Places([](int k, int r) { return k == 4 && r == 4 ? 14 : k == 4 && r == 1 ? 14 : r; })
-                                          << "Not played: 75 is chosen twice, in O, row 2 and O, row 5";
+    QTest::newRow("G, row 3 blank")
+        << Places([](int k, int r) { return k == 3 && r == 2 ? -1 : r; })
+        << "Not played: G, row 3 has no number";
+    QTest::newRow("B 7 in rows 1 and 4")
+        << Places([](int k, int r) { return k == 0 && r == 0 ? 6 : r * 2; })
+        << "Not played: 7 is chosen twice, in B, row 1 and B, row 4";
+    QTest::newRow("O 75 in rows 2 and 5") << Places([](int k, int r) {
+        return k == 4 && r == 4 ? 14 : k == 4 && r == 1 ? 14 : r;
+    }) << "Not played: 75 is chosen twice, in O, row 2 and O, row 5";
     QTest::newRow("legal") << Places(Game::PlayerPlace) << QString();
 }
 
@@ -519,11 +539,13 @@ void tst_Accessibility::noticesOfAnEarlierShowingAreNotShownAgain()
     const QList<QObject *> shownAfterNews = showings.shown.mid(shownAgain.size());
     qApp->removeEventFilter(&showings);
 
-    QVERIFY2(shownAgain.isEmpty(), qPrintable(QStringLiteral("%1 notices shown again").arg(shownAgain.size())));
+    QVERIFY2(shownAgain.isEmpty(),
+             qPrintable(QStringLiteral("%1 notices shown again").arg(shownAgain.size())));
     QCOMPARE(shownAfterNews.size(), 1);
     QStringList readable;
     for (QWidget *child : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (Accessible(child)->role() == QAccessible::Notification && !Accessible(child)->state().invisible)
+        if (Accessible(child)->role() == QAccessible::Notification
+            && !Accessible(child)->state().invisible)
             readable << Accessible(child)->text(QAccessible::Name);
     QCOMPARE(readable, QStringList{"new"});
 }

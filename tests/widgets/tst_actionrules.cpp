@@ -93,7 +93,10 @@ QByteArray Differences(const Look &want, const Look &got)
 }
 
 // Random's card in this test: place (k + 3r) mod 15 has no repeat in a column.
-int RandomPlace(int k, int r) { return (k + 3 * r) % 15; }
+int RandomPlace(int k, int r)
+{
+    return (k + 3 * r) % 15;
+}
 
 QWidget *ControlOf(Game &game, Control control)
 {
@@ -126,9 +129,7 @@ Qt::Key AccessKey(Control control)
 void Press(QWidget *control, Control which, Path path)
 {
     switch (path) {
-    case Path::Click:
-        QTest::mouseClick(control, Qt::LeftButton);
-        break;
+    case Path::Click: QTest::mouseClick(control, Qt::LeftButton); break;
     case Path::Key:
         // Into the control's own window, under a box or not.
         QTest::keyClick(control->window(), AccessKey(which), Qt::AltModifier);
@@ -146,8 +147,7 @@ Look Expected(const Look &before, Effect effect)
 {
     Look want = before;
     switch (effect) {
-    case Effect::Nothing:
-        break;
+    case Effect::Nothing: break;
     case Effect::Deals:
         want.call.clear();
         want.board = QList<bool>(75, false);
@@ -167,12 +167,8 @@ Look Expected(const Look &before, Effect effect)
             for (int r = 0; r < 5; ++r)
                 want.picks << RandomPlace(k, r);
         break;
-    case Effect::Opens:
-        want.listOpen = true;
-        break;
-    case Effect::Ends:
-        ++want.ended;
-        break;
+    case Effect::Opens: want.listOpen = true; break;
+    case Effect::Ends: ++want.ended; break;
     case Effect::Pauses:
         want.calling = false;
         want.pauseCaption = QStringLiteral("&Play");
@@ -181,9 +177,7 @@ Look Expected(const Look &before, Effect effect)
         want.calling = true;
         want.pauseCaption = QStringLiteral("&Pause");
         break;
-    case Effect::Marks:
-        want.playerShown[CellColumn * 5 + CellRow] = false;
-        break;
+    case Effect::Marks: want.playerShown[CellColumn * 5 + CellRow] = false; break;
     }
     return want;
 }
@@ -202,15 +196,15 @@ void ScriptFor(Game &game, Effect effect)
 
 const char *Name(State s)
 {
-    static const char *const names[] = {"chooser shown", "running", "paused", "Winner open",
-                                        "Loser open", "Continue open", "after Yes"};
+    static const char *const names[] = {"chooser shown", "running",       "paused",   "Winner open",
+                                        "Loser open",    "Continue open", "after Yes"};
     return names[int(s)];
 }
 
 const char *Name(Control c)
 {
-    static const char *const names[] = {"Play", "Random", "Exit", "list B, row 1", "Pause", "END",
-                                        "called cell"};
+    static const char *const names[] = {"Play",  "Random", "Exit",       "list B, row 1",
+                                        "Pause", "END",    "called cell"};
     return names[int(c)];
 }
 
@@ -230,10 +224,8 @@ std::optional<Effect> Rule(State state, Control control)
                              : control == Control::List   ? Effect::Opens
                                                           : Effect::Ends;
     switch (state) {
-    case State::Chooser:
-        return chooserControl ? std::optional(onChooser) : std::nullopt;
-    case State::AfterYes:
-        return chooserControl ? onChooser : Effect::Nothing;
+    case State::Chooser: return chooserControl ? std::optional(onChooser) : std::nullopt;
+    case State::AfterYes: return chooserControl ? onChooser : Effect::Nothing;
     case State::Running:
     case State::Paused:
         if (chooserControl)
@@ -243,8 +235,7 @@ std::optional<Effect> Rule(State state, Control control)
         return control == Control::End ? Effect::Ends : Effect::Marks;
     case State::Winner:
     case State::Loser:
-    case State::Continue:
-        return Effect::Nothing; // the game is decided and a box is over it all
+    case State::Continue: return Effect::Nothing; // the game is decided and a box is over it all
     }
     return std::nullopt;
 }
@@ -286,8 +277,9 @@ void tst_ActionRules::pressDoesWhatTheStateAllows_data()
             for (Path path : {Path::Click, Path::Key, Path::Access}) {
                 // A list and a cell have no access key, and no key is
                 // typed into a hidden window: it goes to the window shown.
-                if (path == Path::Key && (control == Control::List || control == Control::Cell
-                                          || !WindowShown(state, control)))
+                if (path == Path::Key
+                    && (control == Control::List || control == Control::Cell
+                        || !WindowShown(state, control)))
                     continue;
                 QTest::addRow("%s, %s, %s", Name(state), Name(control), Name(path))
                     << state << control << path << *effect;
@@ -347,9 +339,7 @@ void tst_ActionRules::pressDoesWhatTheStateAllows()
         QVERIFY(QTest::qWaitForWindowActive(play));
         game.call(Game::PlayerNumber(CellColumn, CellRow));
         switch (state) {
-        case State::Running:
-            press();
-            break;
+        case State::Running: press(); break;
         case State::Paused:
             play->cmdPause->click();
             press();
@@ -361,7 +351,8 @@ void tst_ActionRules::pressDoesWhatTheStateAllows()
             break;
         case State::Loser:
         case State::Continue:
-            pressInBox(state == State::Loser ? QStringLiteral("Loser") : QStringLiteral("Continue"));
+            pressInBox(state == State::Loser ? QStringLiteral("Loser")
+                                             : QStringLiteral("Continue"));
             computerWins();
             boxes = QStringList{"Loser", "Continue"};
             break;
@@ -371,8 +362,7 @@ void tst_ActionRules::pressDoesWhatTheStateAllows()
             boxes = QStringList{"Loser", "Continue"};
             press();
             break;
-        case State::Chooser:
-            break;
+        case State::Chooser: break;
         }
     }
     QVERIFY(pressed);

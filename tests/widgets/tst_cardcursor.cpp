@@ -37,7 +37,7 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool rep
 {
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus);
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+    const QString text = key == Qt::Key_Space                            ? QStringLiteral(" ")
                          : key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
                                                                          : QString();
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text, repeat);
@@ -159,43 +159,80 @@ void tst_CardCursor::keysOnTheCard_data()
     const int n22 = Game::PlayerNumber(2, 2); // N row 3: 43
     const int g12 = Game::PlayerNumber(3, 1); // G row 2: 59
 
-    QTest::newRow("Right") << none << clean << Cell(0, 0) << Qt::Key_Right << plain << false << Cell(1, 0) << false;
-    QTest::newRow("Right, held") << none << clean << Cell(1, 0) << Qt::Key_Right << plain << true << Cell(2, 0) << false;
-    QTest::newRow("Right at O") << none << clean << Cell(4, 2) << Qt::Key_Right << plain << false << Cell(4, 2) << false;
-    QTest::newRow("Left") << none << clean << Cell(3, 1) << Qt::Key_Left << plain << false << Cell(2, 1) << false;
-    QTest::newRow("Left at B") << none << clean << Cell(0, 3) << Qt::Key_Left << plain << false << Cell(0, 3) << false;
-    QTest::newRow("Down") << none << clean << Cell(2, 0) << Qt::Key_Down << plain << false << Cell(2, 1) << false;
-    QTest::newRow("Down at row 5") << none << clean << Cell(1, 4) << Qt::Key_Down << plain << false << Cell(1, 4) << false;
-    QTest::newRow("Up") << none << clean << Cell(2, 4) << Qt::Key_Up << plain << false << Cell(2, 3) << false;
-    QTest::newRow("Up at row 1") << none << clean << Cell(3, 0) << Qt::Key_Up << plain << false << Cell(3, 0) << false;
-    QTest::newRow("Home") << none << clean << Cell(3, 2) << Qt::Key_Home << plain << false << Cell(0, 2) << false;
-    QTest::newRow("End") << none << clean << Cell(1, 3) << Qt::Key_End << plain << false << Cell(4, 3) << false;
-    QTest::newRow("Page Up") << none << clean << Cell(2, 3) << Qt::Key_PageUp << plain << false << Cell(2, 0) << false;
-    QTest::newRow("Page Down") << none << clean << Cell(4, 1) << Qt::Key_PageDown << plain << false << Cell(4, 4) << false;
+    QTest::newRow("Right") << none << clean << Cell(0, 0) << Qt::Key_Right << plain << false
+                           << Cell(1, 0) << false;
+    QTest::newRow("Right, held") << none << clean << Cell(1, 0) << Qt::Key_Right << plain << true
+                                 << Cell(2, 0) << false;
+    QTest::newRow("Right at O") << none << clean << Cell(4, 2) << Qt::Key_Right << plain << false
+                                << Cell(4, 2) << false;
+    QTest::newRow("Left") << none << clean << Cell(3, 1) << Qt::Key_Left << plain << false
+                          << Cell(2, 1) << false;
+    QTest::newRow("Left at B") << none << clean << Cell(0, 3) << Qt::Key_Left << plain << false
+                               << Cell(0, 3) << false;
+    QTest::newRow("Down") << none << clean << Cell(2, 0) << Qt::Key_Down << plain << false
+                          << Cell(2, 1) << false;
+    QTest::newRow("Down at row 5")
+        << none << clean << Cell(1, 4) << Qt::Key_Down << plain << false << Cell(1, 4) << false;
+    QTest::newRow("Up") << none << clean << Cell(2, 4) << Qt::Key_Up << plain << false << Cell(2, 3)
+                        << false;
+    QTest::newRow("Up at row 1") << none << clean << Cell(3, 0) << Qt::Key_Up << plain << false
+                                 << Cell(3, 0) << false;
+    QTest::newRow("Home") << none << clean << Cell(3, 2) << Qt::Key_Home << plain << false
+                          << Cell(0, 2) << false;
+    QTest::newRow("End") << none << clean << Cell(1, 3) << Qt::Key_End << plain << false
+                         << Cell(4, 3) << false;
+    QTest::newRow("Page Up") << none << clean << Cell(2, 3) << Qt::Key_PageUp << plain << false
+                             << Cell(2, 0) << false;
+    QTest::newRow("Page Down") << none << clean << Cell(4, 1) << Qt::Key_PageDown << plain << false
+                               << Cell(4, 4) << false;
     // A daubed cell is gone from sight, but the cursor passes over it and rests on it.
     QTest::newRow("onto a daubed cell") << QList<int>{g12} << QList<Cell>{{3, 1}} << Cell(2, 1)
                                         << Qt::Key_Right << plain << false << Cell(3, 1) << false;
     // The keypad's arrows with Num Lock off are a screen reader's review keys.
-    QTest::newRow("keypad Right") << none << clean << Cell(1, 1) << Qt::Key_Right << keypad << false << Cell(1, 1) << false;
-    QTest::newRow("keypad Home") << none << clean << Cell(2, 2) << Qt::Key_Home << keypad << false << Cell(2, 2) << false;
-    QTest::newRow("keypad Page Down") << none << clean << Cell(2, 2) << Qt::Key_PageDown << keypad << false << Cell(2, 2) << false;
-    QTest::newRow("Ctrl+Right") << none << clean << Cell(1, 1) << Qt::Key_Right << int(Qt::ControlModifier) << false << Cell(1, 1) << false;
-    QTest::newRow("Shift+Down") << none << clean << Cell(1, 1) << Qt::Key_Down << int(Qt::ShiftModifier) << false << Cell(1, 1) << false;
+    QTest::newRow("keypad Right") << none << clean << Cell(1, 1) << Qt::Key_Right << keypad << false
+                                  << Cell(1, 1) << false;
+    QTest::newRow("keypad Home") << none << clean << Cell(2, 2) << Qt::Key_Home << keypad << false
+                                 << Cell(2, 2) << false;
+    QTest::newRow("keypad Page Down") << none << clean << Cell(2, 2) << Qt::Key_PageDown << keypad
+                                      << false << Cell(2, 2) << false;
+    QTest::newRow("Ctrl+Right") << none << clean << Cell(1, 1) << Qt::Key_Right
+                                << int(Qt::ControlModifier) << false << Cell(1, 1) << false;
+    QTest::newRow("Shift+Down") << none << clean << Cell(1, 1) << Qt::Key_Down
+                                << int(Qt::ShiftModifier) << false << Cell(1, 1) << false;
 
     // Daubs: through the cell's press, as a click.
-    QTest::newRow("Space on a called number") << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Space << plain << false << Cell(2, 2) << true;
-    QTest::newRow("Return on a called number") << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Return << plain << false << Cell(2, 2) << true;
-    QTest::newRow("keypad Enter on a called number") << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Enter << keypad << false << Cell(2, 2) << true;
-    QTest::newRow("Space on B row 1 at once") << QList<int>{Game::PlayerNumber(0, 0)} << clean << Cell(0, 0) << Qt::Key_Space << plain << false << Cell(0, 0) << true;
-    QTest::newRow("Space on a number not called") << QList<int>{n22} << clean << Cell(2, 1) << Qt::Key_Space << plain << false << Cell(2, 1) << false;
-    QTest::newRow("Return on a number not called") << none << clean << Cell(4, 4) << Qt::Key_Return << plain << false << Cell(4, 4) << false;
-    QTest::newRow("Space on a daubed cell") << QList<int>{g12} << QList<Cell>{{3, 1}} << Cell(3, 1) << Qt::Key_Space << plain << false << Cell(3, 1) << false;
-    QTest::newRow("Space held") << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Space << plain << true << Cell(2, 2) << false;
-    QTest::newRow("Return held") << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Return << plain << true << Cell(2, 2) << false;
-    QTest::newRow("keypad Enter held") << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Enter << keypad << true << Cell(2, 2) << false;
-    QTest::newRow("Ctrl+Space") << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Space << int(Qt::ControlModifier) << false << Cell(2, 2) << false;
-    QTest::newRow("Shift+Return") << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Return << int(Qt::ShiftModifier) << false << Cell(2, 2) << false;
-    QTest::newRow("Insert") << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Insert << plain << false << Cell(2, 2) << false;
+    QTest::newRow("Space on a called number")
+        << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Space << plain << false << Cell(2, 2)
+        << true;
+    QTest::newRow("Return on a called number")
+        << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Return << plain << false << Cell(2, 2)
+        << true;
+    QTest::newRow("keypad Enter on a called number")
+        << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Enter << keypad << false << Cell(2, 2)
+        << true;
+    QTest::newRow("Space on B row 1 at once")
+        << QList<int>{Game::PlayerNumber(0, 0)} << clean << Cell(0, 0) << Qt::Key_Space << plain
+        << false << Cell(0, 0) << true;
+    QTest::newRow("Space on a number not called")
+        << QList<int>{n22} << clean << Cell(2, 1) << Qt::Key_Space << plain << false << Cell(2, 1)
+        << false;
+    QTest::newRow("Return on a number not called")
+        << none << clean << Cell(4, 4) << Qt::Key_Return << plain << false << Cell(4, 4) << false;
+    QTest::newRow("Space on a daubed cell")
+        << QList<int>{g12} << QList<Cell>{{3, 1}} << Cell(3, 1) << Qt::Key_Space << plain << false
+        << Cell(3, 1) << false;
+    QTest::newRow("Space held") << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Space << plain
+                                << true << Cell(2, 2) << false;
+    QTest::newRow("Return held") << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Return
+                                 << plain << true << Cell(2, 2) << false;
+    QTest::newRow("keypad Enter held") << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Enter
+                                       << keypad << true << Cell(2, 2) << false;
+    QTest::newRow("Ctrl+Space") << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Space
+                                << int(Qt::ControlModifier) << false << Cell(2, 2) << false;
+    QTest::newRow("Shift+Return") << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Return
+                                  << int(Qt::ShiftModifier) << false << Cell(2, 2) << false;
+    QTest::newRow("Insert") << QList<int>{n22} << clean << Cell(2, 2) << Qt::Key_Insert << plain
+                            << false << Cell(2, 2) << false;
 }
 
 void tst_CardCursor::keysOnTheCard()
@@ -233,7 +270,9 @@ void tst_CardCursor::keysOnTheCard()
         // What a click's daub says.
         QCOMPARE(game->services.announced.size(), told + 1);
         QCOMPARE(game->services.announced.last().text,
-                 QStringLiteral("%1 %2 marked").arg(QChar("BINGO"[to.x()])).arg(Game::PlayerNumber(to.x(), to.y())));
+                 QStringLiteral("%1 %2 marked")
+                     .arg(QChar("BINGO"[to.x()]))
+                     .arg(Game::PlayerNumber(to.x(), to.y())));
     } else {
         QCOMPARE(game->services.announced.size(), told);
     }
@@ -253,7 +292,8 @@ void tst_CardCursor::accessKeysWorkFromTheCard()
 {
     QFETCH(QString, language);
     const auto english = qScopeGuard([] { TranslateInto(QLocale(QLocale::English)); });
-    QCOMPARE(TranslateInto(QLocale(language)), language == QLatin1String("en") ? QString() : language);
+    QCOMPARE(TranslateInto(QLocale(language)),
+             language == QLatin1String("en") ? QString() : language);
     game = std::make_unique<Game>(); // its texts in the language
     frmPlayGame &play = cardFocused();
     QCOMPARE(QApplication::focusWidget(), play.cardCursor);
@@ -358,16 +398,20 @@ void tst_CardCursor::frameLiesInTheGapsOnly()
                 for (int x = area.left(); x <= area.right(); ++x)
                     if (shown.pixel(x, y) != hidden.pixel(x, y)) {
                         changed += QRect(x, y, 1, 1);
-                        QCOMPARE(QColor(shown.pixel(x, y)), QColor(PlayGameLayout::CardCursorColour));
+                        QCOMPARE(QColor(shown.pixel(x, y)),
+                                 QColor(PlayGameLayout::CardCursorColour));
                     }
-            const QRegion ring = QRegion(frame) - QRegion(frame.adjusted(CardCursor::FrameWidth, CardCursor::FrameWidth,
-                                                                        -CardCursor::FrameWidth, -CardCursor::FrameWidth));
+            const QRegion ring =
+                QRegion(frame)
+                - QRegion(frame.adjusted(CardCursor::FrameWidth, CardCursor::FrameWidth,
+                                         -CardCursor::FrameWidth, -CardCursor::FrameWidth));
             QCOMPARE(ring - changed, QRegion());
             QCOMPARE(changed - ring, QRegion());
             QVERIFY(!changed.intersects(cells));
             // Round its own cell, whole and with a gap: no pixel of it touches the cell.
-            QVERIFY(ring.boundingRect().contains(cell.adjusted(-CardCursor::FrameGap, -CardCursor::FrameGap,
-                                                               CardCursor::FrameGap, CardCursor::FrameGap)));
+            QVERIFY(ring.boundingRect().contains(
+                cell.adjusted(-CardCursor::FrameGap, -CardCursor::FrameGap, CardCursor::FrameGap,
+                              CardCursor::FrameGap)));
             QVERIFY(!ring.intersects(cell.adjusted(-CardCursor::FrameGap, -CardCursor::FrameGap,
                                                    CardCursor::FrameGap, CardCursor::FrameGap)));
             Key(k < ColumnCount - 1 ? Qt::Key_Right : Qt::Key_Home);
@@ -399,8 +443,9 @@ void tst_CardCursor::cardIsOneTableOfItsCells()
             QCOMPARE(card->child(r * 5 + k), cell);
             QCOMPARE(card->indexOfChild(cell), r * 5 + k);
             QCOMPARE(cell->parent(), card);
-            QCOMPARE(cell->text(QAccessible::Name),
-                     QStringLiteral("Your %1 %2").arg(QChar("BINGO"[k])).arg(Game::PlayerNumber(k, r)));
+            QCOMPARE(
+                cell->text(QAccessible::Name),
+                QStringLiteral("Your %1 %2").arg(QChar("BINGO"[k])).arg(Game::PlayerNumber(k, r)));
         }
     // The window holds the card; the card, not the window, holds its cells.
     QAccessibleInterface *window = Accessible(&play);
@@ -475,7 +520,8 @@ void tst_CardCursor::heldKeyDoesNotAnswerABox_data()
     for (bool question : {false, true}) {
         const char *box = question ? "Play again?" : "Winner";
         QTest::addRow("%s, Return", box) << question << Qt::Key_Return << int(Qt::NoModifier);
-        QTest::addRow("%s, keypad Enter", box) << question << Qt::Key_Enter << int(Qt::KeypadModifier);
+        QTest::addRow("%s, keypad Enter", box)
+            << question << Qt::Key_Enter << int(Qt::KeypadModifier);
         QTest::addRow("%s, Space", box) << question << Qt::Key_Space << int(Qt::NoModifier);
     }
 }
@@ -488,9 +534,11 @@ void tst_CardCursor::heldKeyDoesNotAnswerABox()
     QFETCH(Qt::Key, key);
     QFETCH(int, modifiers);
     std::unique_ptr<QMessageBox> box =
-        question ? DesktopServices::MakeQuestionBox(nullptr, QStringLiteral("Play again?"), QStringLiteral("Continue"))
-                 : DesktopServices::MakeMessageBox(nullptr, QStringLiteral("You got Bingo!! You WON!"),
-                                                   QStringLiteral("Winner"));
+        question
+            ? DesktopServices::MakeQuestionBox(nullptr, QStringLiteral("Play again?"),
+                                               QStringLiteral("Continue"))
+            : DesktopServices::MakeMessageBox(nullptr, QStringLiteral("You got Bingo!! You WON!"),
+                                              QStringLiteral("Winner"));
     box->show();
     QVERIFY(QTest::qWaitForWindowActive(box.get()));
     QVERIFY(QApplication::focusWidget());

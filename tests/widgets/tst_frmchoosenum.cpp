@@ -62,13 +62,15 @@ void tst_frmChooseNum::windowHasItsFixedFrame()
 {
     frmChooseNum &w = *game->chooser;
     QCOMPARE(w.windowTitle(), QStringLiteral("Choose Numbers"));
-    QCOMPARE(w.size(), QSize(Pixels(ChooseNumLayout::ClientWidth), Pixels(ChooseNumLayout::ClientHeight)));
+    QCOMPARE(w.size(),
+             QSize(Pixels(ChooseNumLayout::ClientWidth), Pixels(ChooseNumLayout::ClientHeight)));
     QCOMPARE(w.minimumSize(), w.maximumSize());
     const Qt::WindowFlags flags = w.windowFlags();
     QVERIFY(flags & Qt::CustomizeWindowHint);
     QVERIFY(flags & Qt::WindowTitleHint);
-    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                       | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(!(flags
+              & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                 | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
     QVERIFY(!w.isVisible()); // the load finishes before anything is shown
 }
 
@@ -77,23 +79,97 @@ void tst_frmChooseNum::designedControlsAreInPlace_data()
     QTest::addColumn<Expected>("expected");
     const QString dialog = QString::fromLatin1(DialogFamily);
 
-    QTest::newRow("cmdRandom") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdRandom; }, Designed(ChooseNumLayout::Design("cmdRandom")), false, "&Random", dialog, 13, true};
-    QTest::newRow("cmdplay") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdplay; }, Designed(ChooseNumLayout::Design("cmdplay")), false, "&Play", dialog, 32, true};
-    QTest::newRow("cmdEnd") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdEnd; }, Designed(ChooseNumLayout::Design("cmdEnd")), false, "&Exit", dialog, 32, true};
-    QTest::newRow("lbltell") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lbltell; }, Designed(ChooseNumLayout::Design("lbltell")), true, "Velmorant", dialog, 11, true};
-    QTest::newRow("lblB") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblB; }, Designed(ChooseNumLayout::Design("lblB")), true, "B's", dialog, 16, true};
-    QTest::newRow("lblI") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblI; }, Designed(ChooseNumLayout::Design("lblI")), true, "I's", dialog, 16, true};
-    QTest::newRow("lblN") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblN; }, Designed(ChooseNumLayout::Design("lblN")), true, "N's", dialog, 16, true};
-    QTest::newRow("lblG") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblG; }, Designed(ChooseNumLayout::Design("lblG")), true, "G's", dialog, 16, true};
-    QTest::newRow("lblO") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblO; }, Designed(ChooseNumLayout::Design("lblO")), true, "O's", dialog, 16, true};
-    QTest::newRow("lblNo(0)") << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.lblNo(0); }, Designed(ChooseNumLayout::Design("lblNo")), true, "1", dialog, 16, true};
+    QTest::newRow("cmdRandom") << Expected{[=](frmChooseNum &w) -> QWidget * {
+                                               return w.cmdRandom;
+                                           },
+                                           Designed(ChooseNumLayout::Design("cmdRandom")),
+                                           false,
+                                           "&Random",
+                                           dialog,
+                                           13,
+                                           true};
+    QTest::newRow("cmdplay") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdplay; },
+                                         Designed(ChooseNumLayout::Design("cmdplay")),
+                                         false,
+                                         "&Play",
+                                         dialog,
+                                         32,
+                                         true};
+    QTest::newRow("cmdEnd") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdEnd; },
+                                        Designed(ChooseNumLayout::Design("cmdEnd")),
+                                        false,
+                                        "&Exit",
+                                        dialog,
+                                        32,
+                                        true};
+    QTest::newRow("lbltell") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lbltell; },
+                                         Designed(ChooseNumLayout::Design("lbltell")),
+                                         true,
+                                         "Velmorant",
+                                         dialog,
+                                         11,
+                                         true};
+    QTest::newRow("lblB") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblB; },
+                                      Designed(ChooseNumLayout::Design("lblB")),
+                                      true,
+                                      "B's",
+                                      dialog,
+                                      16,
+                                      true};
+    QTest::newRow("lblI") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblI; },
+                                      Designed(ChooseNumLayout::Design("lblI")),
+                                      true,
+                                      "I's",
+                                      dialog,
+                                      16,
+                                      true};
+    QTest::newRow("lblN") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblN; },
+                                      Designed(ChooseNumLayout::Design("lblN")),
+                                      true,
+                                      "N's",
+                                      dialog,
+                                      16,
+                                      true};
+    QTest::newRow("lblG") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblG; },
+                                      Designed(ChooseNumLayout::Design("lblG")),
+                                      true,
+                                      "G's",
+                                      dialog,
+                                      16,
+                                      true};
+    QTest::newRow("lblO") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblO; },
+                                      Designed(ChooseNumLayout::Design("lblO")),
+                                      true,
+                                      "O's",
+                                      dialog,
+                                      16,
+                                      true};
+    QTest::newRow("lblNo(0)") << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.lblNo(0); },
+                                          Designed(ChooseNumLayout::Design("lblNo")),
+                                          true,
+                                          "1",
+                                          dialog,
+                                          16,
+                                          true};
     for (int k = 0; k < 5; ++k)
         for (int r = 0; r < 5; ++r)
             QTest::addRow("cbo%c(%d)", "BINGO"[k], r)
-                << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.list(k, r); }, Designed(*ChooseNumLayout::Lists[k], r, ChooseNumLayout::RowStep), false, QString(), dialog, 11, false};
+                << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.list(k, r); },
+                            Designed(*ChooseNumLayout::Lists[k], r, ChooseNumLayout::RowStep),
+                            false,
+                            QString(),
+                            dialog,
+                            11,
+                            false};
     for (int r = 1; r < 5; ++r)
         QTest::addRow("lblNo(%d)", r)
-            << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.lblNo(r); }, Designed(ChooseNumLayout::Design("lblNo"), r, ChooseNumLayout::RowStep), true, QString::number(r + 1), dialog, 16, true};
+            << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.lblNo(r); },
+                        Designed(ChooseNumLayout::Design("lblNo"), r, ChooseNumLayout::RowStep),
+                        true,
+                        QString::number(r + 1),
+                        dialog,
+                        16,
+                        true};
 }
 
 void tst_frmChooseNum::designedControlsAreInPlace()
@@ -119,8 +195,9 @@ void tst_frmChooseNum::designedControlsAreInPlace()
 void tst_frmChooseNum::labelsHaveTheirColoursAndBorders()
 {
     frmChooseNum &w = *game->chooser;
-    for (QLabel *header : {static_cast<QLabel *>(w.lblB), static_cast<QLabel *>(w.lblO),
-                           static_cast<QLabel *>(&w.lblNo(0)), static_cast<QLabel *>(&w.lblNo(4))}) {
+    for (QLabel *header :
+         {static_cast<QLabel *>(w.lblB), static_cast<QLabel *>(w.lblO),
+          static_cast<QLabel *>(&w.lblNo(0)), static_cast<QLabel *>(&w.lblNo(4))}) {
         QVERIFY(header->autoFillBackground());
         QCOMPARE(header->palette().color(QPalette::Window), QColor(128, 255, 128));
         QCOMPARE(header->frameShape(), QFrame::Box);
@@ -149,7 +226,8 @@ void tst_frmChooseNum::loadSeedsOnceAndCopiesRowsFromTheRowAbove()
         for (int k = 0; k < 5; ++k) {
             QCOMPARE(w.list(k, r).font(), w.list(k, 0).font());
             QCOMPARE(w.list(k, r).Left(), w.list(k, 0).Left());
-            QCOMPARE(w.list(k, r).Top(), ChooseNumLayout::Lists[k]->Rect.Top + ChooseNumLayout::RowStep * r);
+            QCOMPARE(w.list(k, r).Top(),
+                     ChooseNumLayout::Lists[k]->Rect.Top + ChooseNumLayout::RowStep * r);
             QCOMPARE(w.list(k, r).height(), w.list(k, 0).height());
         }
     }
@@ -177,7 +255,8 @@ void tst_frmChooseNum::listCannotBeMadeBlankAgain()
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Down);
     QCOMPARE(list.currentIndex(), 0);
-    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Home, Qt::Key_PageUp, Qt::Key_Delete, Qt::Key_Backspace})
+    for (Qt::Key key :
+         {Qt::Key_Up, Qt::Key_Home, Qt::Key_PageUp, Qt::Key_Delete, Qt::Key_Backspace})
         QTest::keyClick(&list, key);
     QTest::keyClicks(&list, "99");
     QCOMPARE(list.currentIndex(), 0);
@@ -186,7 +265,7 @@ void tst_frmChooseNum::listCannotBeMadeBlankAgain()
 
 void tst_frmChooseNum::playRefusesABadCardSilently_data()
 {
-    QTest::addColumn<int>("blankColumn"); // -1: none
+    QTest::addColumn<int>("blankColumn");  // -1: none
     QTest::addColumn<int>("repeatColumn"); // -1: none
 
     QTest::newRow("empty card") << -2 << -1;

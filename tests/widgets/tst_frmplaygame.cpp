@@ -59,7 +59,8 @@ void VerifyFreshGame(Game &game)
             QVERIFY(play.playerColumn(k)(r).isVisibleTo(&play));
             QVERIFY(play.computerColumn(k)(r).isVisibleTo(&play));
             QCOMPARE(play.playerColumn(k)(r).text(), QString::number(game.state.PlayerCard[k][r]));
-            QCOMPARE(play.computerColumn(k)(r).text(), QString::number(game.state.ComputerCard[k][r]));
+            QCOMPARE(play.computerColumn(k)(r).text(),
+                     QString::number(game.state.ComputerCard[k][r]));
         }
     }
     QVERIFY(MarksMatchLabels(play));
@@ -136,9 +137,10 @@ void tst_frmPlayGame::firstGameStartsFresh()
         }
     // The headings stay visible while the board is hidden.
     frmPlayGame &play = *game->play();
-    for (QWidget *heading : {static_cast<QWidget *>(play.lblB), static_cast<QWidget *>(play.lblO),
-                             static_cast<QWidget *>(play.lblCalled), static_cast<QWidget *>(play.lblMyCards),
-                             static_cast<QWidget *>(play.lblCpuBingo)})
+    for (QWidget *heading :
+         {static_cast<QWidget *>(play.lblB), static_cast<QWidget *>(play.lblO),
+          static_cast<QWidget *>(play.lblCalled), static_cast<QWidget *>(play.lblMyCards),
+          static_cast<QWidget *>(play.lblCpuBingo)})
         QVERIFY(heading->isVisible());
 }
 
@@ -146,10 +148,12 @@ void tst_frmPlayGame::windowHasItsFixedFrameAndFocusOnEnd()
 {
     frmPlayGame &play = *game->start();
     QCOMPARE(play.windowTitle(), QStringLiteral("Play Bingo!"));
-    QCOMPARE(play.size(), QSize(Pixels(PlayGameLayout::ClientWidth), Pixels(PlayGameLayout::ClientHeight)));
+    QCOMPARE(play.size(),
+             QSize(Pixels(PlayGameLayout::ClientWidth), Pixels(PlayGameLayout::ClientHeight)));
     QCOMPARE(play.minimumSize(), play.maximumSize());
-    QVERIFY(!(play.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                                    | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(!(play.windowFlags()
+              & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                 | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
     QVERIFY(QTest::qWaitForWindowActive(&play));
     QCOMPARE(QApplication::focusWidget(), play.cmdEnd);
     QTest::keyClick(play.cmdEnd, Qt::Key_Tab);
@@ -185,7 +189,8 @@ void tst_frmPlayGame::boardIsPlacedByItsRule()
             QCOMPARE(number.y(), Pixels(design.Top));
             QVERIFY(!number.isVisibleTo(&play));
             if (i > 1)
-                QCOMPARE(number.Left(), row(i - 1).Left() + row(i - 1).Width() + PlayGameLayout::BoardGap);
+                QCOMPARE(number.Left(),
+                         row(i - 1).Left() + row(i - 1).Width() + PlayGameLayout::BoardGap);
             // The caption fits its label; only row B keeps one fixed width.
             QVERIFY(number.fontMetrics().horizontalAdvance(number.text()) <= number.width() + 1);
             if (k == 0)
@@ -244,7 +249,10 @@ void tst_frmPlayGame::computersLettersStandOverItsColumns()
     for (int k = 0; k < 5; ++k) {
         const int column = play.computerColumn(k)(0).x();
         farthest = std::max(farthest, std::abs(ink.columnRuns[k] - column));
-        where << QStringLiteral("%1 at %2 over %3").arg(QLatin1Char("BINGO"[k])).arg(ink.columnRuns[k]).arg(column);
+        where << QStringLiteral("%1 at %2 over %3")
+                     .arg(QLatin1Char("BINGO"[k]))
+                     .arg(ink.columnRuns[k])
+                     .arg(column);
     }
     QVERIFY2(farthest <= 2, qPrintable(where.join(QStringLiteral(", "))));
 }
@@ -259,9 +267,11 @@ void tst_frmPlayGame::cardsAreLaidOut_data()
     for (int k = 0; k < 5; ++k)
         for (int r = 0; r < 5; ++r) {
             QTest::addRow("computer %c%d", "BINGO"[k], r)
-                << false << k << r << Designed(*PlayGameLayout::ComputerColumns[k], r, PlayGameLayout::ComputerStep);
+                << false << k << r
+                << Designed(*PlayGameLayout::ComputerColumns[k], r, PlayGameLayout::ComputerStep);
             QTest::addRow("player %c%d", "BINGO"[k], r)
-                << true << k << r << Designed(*PlayGameLayout::PlayerColumns[k], r, PlayGameLayout::PlayerStep);
+                << true << k << r
+                << Designed(*PlayGameLayout::PlayerColumns[k], r, PlayGameLayout::PlayerStep);
         }
 }
 
@@ -443,7 +453,9 @@ void tst_frmPlayGame::computerWinsAScriptedGame()
         for (int r = 0; r < 5; ++r)
             selections << game->chooser->selectedPosition(k, r);
     bool timerOffWhileOpen = true;
-    game->services.whileBoxOpen = [&] { timerOffWhileOpen = timerOffWhileOpen && !play.tmrCallNumber.isActive(); };
+    game->services.whileBoxOpen = [&] {
+        timerOffWhileOpen = timerOffWhileOpen && !play.tmrCallNumber.isActive();
+    };
     game->services.answers = {true};
 
     for (int r = 0; r < 4; ++r)
@@ -688,14 +700,16 @@ void tst_frmPlayGame::questionBoxAnswersOnlyToYesOrNo()
     DesktopServices services;
     ModalBoxAnswer no;
     no.key(Qt::Key_Escape).close().click(QStringLiteral("no")).start();
-    const bool afterNo = services.AskYesNo(nullptr, QStringLiteral("Play again?"), QStringLiteral("Continue"));
+    const bool afterNo =
+        services.AskYesNo(nullptr, QStringLiteral("Play again?"), QStringLiteral("Continue"));
     QVERIFY2(no.done(), no.report());
     QCOMPARE(no.title(), QStringLiteral("Continue"));
     QCOMPARE(afterNo, false);
 
     ModalBoxAnswer enter;
     enter.key(Qt::Key_Return).start(); // Yes is the default
-    const bool afterEnter = services.AskYesNo(nullptr, QStringLiteral("Play again?"), QStringLiteral("Continue"));
+    const bool afterEnter =
+        services.AskYesNo(nullptr, QStringLiteral("Play again?"), QStringLiteral("Continue"));
     QVERIFY2(enter.done(), enter.report());
     QCOMPARE(afterEnter, true);
 }
@@ -711,7 +725,8 @@ void tst_frmPlayGame::winnerBoxClosesLikeOk()
     DesktopServices services;
     ModalBoxAnswer close;
     close.close().start();
-    services.ShowMessage(nullptr, QStringLiteral("Computer gets  bingo, you lose"), QStringLiteral("Loser"));
+    services.ShowMessage(nullptr, QStringLiteral("Computer gets  bingo, you lose"),
+                         QStringLiteral("Loser"));
     QVERIFY2(close.done(), close.report());
     QCOMPARE(close.title(), QStringLiteral("Loser"));
     QVERIFY(!QApplication::activeModalWidget());

@@ -53,12 +53,14 @@ void tst_geometryFile::initTestCase()
 {
     const QString path = qEnvironmentVariable("BINGO_GEOMETRY");
     QFile file(path);
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path + QLatin1String(": ") + file.errorString()));
+    QVERIFY2(file.open(QIODevice::ReadOnly),
+             qPrintable(path + QLatin1String(": ") + file.errorString()));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     windows = document.object()[QStringLiteral("windows")].toObject();
-    QCOMPARE(windows.keys(), QStringList({QStringLiteral("frmChooseNum"), QStringLiteral("frmPlayGame")}));
+    QCOMPARE(windows.keys(),
+             QStringList({QStringLiteral("frmChooseNum"), QStringLiteral("frmPlayGame")}));
 }
 
 void tst_geometryFile::init()
@@ -92,7 +94,8 @@ void tst_geometryFile::fileHoldsEveryControlWhereTheWindowHasIt()
         const QJsonObject g = controls[control->objectName()].toObject();
         QCOMPARE(Rect(g), control->geometry());
         const QPoint centre(g[QStringLiteral("cx")].toInt(-1), g[QStringLiteral("cy")].toInt(-1));
-        QCOMPARE(centre, QPoint(control->x() + control->width() / 2, control->y() + control->height() / 2));
+        QCOMPARE(centre,
+                 QPoint(control->x() + control->width() / 2, control->y() + control->height() / 2));
         QVERIFY(control->geometry().contains(centre));
     }
     liveNames.sort();
@@ -108,26 +111,45 @@ void tst_geometryFile::eachNameIsThatControls_data()
     QTest::addColumn<Control>("control");
     const QString choose = QStringLiteral("frmChooseNum");
     const QString play = QStringLiteral("frmPlayGame");
-    QTest::newRow("cmdRandom") << choose << "cmdRandom" << Control([](Game &g) { return g.chooser->cmdRandom; });
-    QTest::newRow("cmdplay") << choose << "cmdplay" << Control([](Game &g) { return g.chooser->cmdplay; });
-    QTest::newRow("choose cmdEnd") << choose << "cmdEnd" << Control([](Game &g) { return g.chooser->cmdEnd; });
-    QTest::newRow("lbltell") << choose << "lbltell" << Control([](Game &g) { return g.chooser->lbltell; });
-    QTest::newRow("choose lblO") << choose << "lblO" << Control([](Game &g) { return g.chooser->lblO; });
-    QTest::newRow("lblNo(4)") << choose << "lblNo(4)" << Control([](Game &g) { return &g.chooser->lblNo(4); });
-    QTest::newRow("cboB(0)") << choose << "cboB(0)" << Control([](Game &g) { return &g.chooser->cboB(0); });
-    QTest::newRow("cboG(3)") << choose << "cboG(3)" << Control([](Game &g) { return &g.chooser->cboG(3); });
-    QTest::newRow("cboO(4)") << choose << "cboO(4)" << Control([](Game &g) { return &g.chooser->cboO(4); });
-    QTest::newRow("play cmdEnd") << play << "cmdEnd" << Control([](Game &g) { return g.play()->cmdEnd; });
-    QTest::newRow("cmdPause") << play << "cmdPause" << Control([](Game &g) { return g.play()->cmdPause; });
-    QTest::newRow("lblNumX") << play << "lblNumX" << Control([](Game &g) { return g.play()->lblNumX; });
+    QTest::newRow("cmdRandom") << choose << "cmdRandom"
+                               << Control([](Game &g) { return g.chooser->cmdRandom; });
+    QTest::newRow("cmdplay") << choose << "cmdplay"
+                             << Control([](Game &g) { return g.chooser->cmdplay; });
+    QTest::newRow("choose cmdEnd")
+        << choose << "cmdEnd" << Control([](Game &g) { return g.chooser->cmdEnd; });
+    QTest::newRow("lbltell") << choose << "lbltell"
+                             << Control([](Game &g) { return g.chooser->lbltell; });
+    QTest::newRow("choose lblO") << choose << "lblO"
+                                 << Control([](Game &g) { return g.chooser->lblO; });
+    QTest::newRow("lblNo(4)") << choose << "lblNo(4)"
+                              << Control([](Game &g) { return &g.chooser->lblNo(4); });
+    QTest::newRow("cboB(0)") << choose << "cboB(0)"
+                             << Control([](Game &g) { return &g.chooser->cboB(0); });
+    QTest::newRow("cboG(3)") << choose << "cboG(3)"
+                             << Control([](Game &g) { return &g.chooser->cboG(3); });
+    QTest::newRow("cboO(4)") << choose << "cboO(4)"
+                             << Control([](Game &g) { return &g.chooser->cboO(4); });
+    QTest::newRow("play cmdEnd") << play << "cmdEnd"
+                                 << Control([](Game &g) { return g.play()->cmdEnd; });
+    QTest::newRow("cmdPause") << play << "cmdPause"
+                              << Control([](Game &g) { return g.play()->cmdPause; });
+    QTest::newRow("lblNumX") << play << "lblNumX"
+                             << Control([](Game &g) { return g.play()->lblNumX; });
     QTest::newRow("play lblG") << play << "lblG" << Control([](Game &g) { return g.play()->lblG; });
-    QTest::newRow("lblNNO(15)") << play << "lblNNO(15)" << Control([](Game &g) { return &g.play()->lblNNO(15); });
-    QTest::newRow("lblgno(7)") << play << "lblgno(7)" << Control([](Game &g) { return &g.play()->lblgno(7); });
-    QTest::newRow("lblcpuI(2)") << play << "lblcpuI(2)" << Control([](Game &g) { return &g.play()->lblcpuI(2); });
-    QTest::newRow("lblbigG") << play << "lblbigG" << Control([](Game &g) { return g.play()->lblbigG; });
-    QTest::newRow("lblbigbno(0)") << play << "lblbigbno(0)" << Control([](Game &g) { return &g.play()->lblbigbno(0); });
-    QTest::newRow("lblbignno(2)") << play << "lblbignno(2)" << Control([](Game &g) { return &g.play()->lblbignno(2); });
-    QTest::newRow("lblbigono(4)") << play << "lblbigono(4)" << Control([](Game &g) { return &g.play()->lblbigono(4); });
+    QTest::newRow("lblNNO(15)") << play << "lblNNO(15)"
+                                << Control([](Game &g) { return &g.play()->lblNNO(15); });
+    QTest::newRow("lblgno(7)") << play << "lblgno(7)"
+                               << Control([](Game &g) { return &g.play()->lblgno(7); });
+    QTest::newRow("lblcpuI(2)") << play << "lblcpuI(2)"
+                                << Control([](Game &g) { return &g.play()->lblcpuI(2); });
+    QTest::newRow("lblbigG") << play << "lblbigG"
+                             << Control([](Game &g) { return g.play()->lblbigG; });
+    QTest::newRow("lblbigbno(0)") << play << "lblbigbno(0)"
+                                  << Control([](Game &g) { return &g.play()->lblbigbno(0); });
+    QTest::newRow("lblbignno(2)") << play << "lblbignno(2)"
+                                  << Control([](Game &g) { return &g.play()->lblbignno(2); });
+    QTest::newRow("lblbigono(4)") << play << "lblbigono(4)"
+                                  << Control([](Game &g) { return &g.play()->lblbigono(4); });
 }
 
 void tst_geometryFile::eachNameIsThatControls()

@@ -55,7 +55,8 @@ void tst_HighDpi::windowsScaleByTheFactor()
 {
     Game game;
     frmPlayGame &play = *game.start();
-    for (QWidget *window : {static_cast<QWidget *>(game.chooser.get()), static_cast<QWidget *>(&play)}) {
+    for (QWidget *window :
+         {static_cast<QWidget *>(game.chooser.get()), static_cast<QWidget *>(&play)}) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->devicePixelRatio(), Factor());
@@ -63,8 +64,10 @@ void tst_HighDpi::windowsScaleByTheFactor()
         QCOMPARE(image.width(), int(std::ceil(window->width() * Factor())));
         QCOMPARE(image.height(), int(std::ceil(window->height() * Factor())));
     }
-    QCOMPARE(game.chooser->size(), QSize(Pixels(ChooseNumLayout::ClientWidth), Pixels(ChooseNumLayout::ClientHeight)));
-    QCOMPARE(play.size(), QSize(Pixels(PlayGameLayout::ClientWidth), Pixels(PlayGameLayout::ClientHeight)));
+    QCOMPARE(game.chooser->size(),
+             QSize(Pixels(ChooseNumLayout::ClientWidth), Pixels(ChooseNumLayout::ClientHeight)));
+    QCOMPARE(play.size(),
+             QSize(Pixels(PlayGameLayout::ClientWidth), Pixels(PlayGameLayout::ClientHeight)));
 }
 
 void tst_HighDpi::layoutIsTheDesignsAtAnyScale()
@@ -72,8 +75,10 @@ void tst_HighDpi::layoutIsTheDesignsAtAnyScale()
     Game game;
     frmPlayGame &play = *game.start();
     QCOMPARE(play.lblNumX->geometry(), Designed(PlayGameLayout::Design("lblNumX")));
-    QCOMPARE(play.lblbigono(4).geometry(), Designed(PlayGameLayout::Design("lblbigono"), 4, PlayGameLayout::PlayerStep));
-    QCOMPARE(game.chooser->list(4, 4).geometry(), Designed(ChooseNumLayout::Design("cboO"), 4, ChooseNumLayout::RowStep));
+    QCOMPARE(play.lblbigono(4).geometry(),
+             Designed(PlayGameLayout::Design("lblbigono"), 4, PlayGameLayout::PlayerStep));
+    QCOMPARE(game.chooser->list(4, 4).geometry(),
+             Designed(ChooseNumLayout::Design("cboO"), 4, ChooseNumLayout::RowStep));
 
     QList<QWidget *> cells{play.cmdEnd, play.cmdPause, play.lblNumX};
     for (int k = 0; k < 5; ++k) {
@@ -92,7 +97,8 @@ void tst_HighDpi::layoutIsTheDesignsAtAnyScale()
 
     // Every caption fits its control.
     for (Label *label : play.findChildren<Label *>())
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width() + 1,
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text())
+                     <= label->contentsRect().width() + 1,
                  qPrintable(label->text()));
     for (QPushButton *button : game.chooser->findChildren<QPushButton *>())
         QVERIFY(button->sizeHint().width() <= button->width() + 8);
@@ -108,7 +114,8 @@ void tst_HighDpi::picturesAndTextAreDrawnAtTheScreensResolution()
     QVERIFY(QTest::qWaitForWindowExposed(&play));
     const QImage image = Grab(&play);
     // The picture between the two cards, where no control stands.
-    const QRect background(int(20 * Factor()), int(200 * Factor()), int(160 * Factor()), int(200 * Factor()));
+    const QRect background(int(20 * Factor()), int(200 * Factor()), int(160 * Factor()),
+                           int(200 * Factor()));
     QVERIFY(NonUniformBlocks(image, background) > 0.3);
     // The player's numbers are drawn at the screen's resolution, not doubled.
     const QRect cell = play.lblbigbno(0).geometry();

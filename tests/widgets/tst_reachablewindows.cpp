@@ -53,7 +53,8 @@ void tst_ReachableWindows::comesBack()
         game.chooser->cmdplay->click();
         shown = game.play();
     } else if (window == QLatin1String("message box")) {
-        box = DesktopServices::MakeMessageBox(nullptr, QStringLiteral("text"), QStringLiteral("Winner"));
+        box = DesktopServices::MakeMessageBox(nullptr, QStringLiteral("text"),
+                                              QStringLiteral("Winner"));
         shown = box.get();
     }
     QVERIFY(shown);

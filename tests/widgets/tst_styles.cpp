@@ -100,7 +100,9 @@ void tst_Styles::everyListShowsItsWholeNumber()
                 widest = std::max(widest, ink.box.width());
                 lowest = std::min(lowest, ink.contrast);
                 if (!ShowsWhole(ink, list.font(), list.currentText()) || ink.contrast < 4.5)
-                    faults << Describe(QStringLiteral("list %1%2").arg(QLatin1Char(bingo::ColumnLetters[k])).arg(r + 1),
+                    faults << Describe(QStringLiteral("list %1%2")
+                                           .arg(QLatin1Char(bingo::ColumnLetters[k]))
+                                           .arg(r + 1),
                                        list.currentText(), ink);
             }
         }
@@ -202,7 +204,8 @@ void tst_Styles::captionsAreWholeAndReadable()
         const Ink ink = InkBetween(shown, blank, label->geometry());
         lowest = std::min(lowest, ink.contrast);
         if (!ShowsWhole(ink, label->font(), text) || ink.contrast < NeededContrast(label->font()))
-            faults << Describe(label->objectName().isEmpty() ? text : label->objectName(), text, ink);
+            faults << Describe(label->objectName().isEmpty() ? text : label->objectName(), text,
+                               ink);
     }
     qInfo("%s: lowest contrast %.2f", qPrintable(StyleAsked()), lowest);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -239,8 +242,11 @@ void tst_Styles::cardCursorStandsOutRoundEveryCell()
                     lowest = std::min(lowest, contrast);
                     if (contrast < 3.0)
                         faults << QStringLiteral("%1%2 at %3,%4: %5")
-                                      .arg(QLatin1Char(bingo::ColumnLetters[k])).arg(r + 1)
-                                      .arg(x).arg(y).arg(contrast, 0, 'f', 2);
+                                      .arg(QLatin1Char(bingo::ColumnLetters[k]))
+                                      .arg(r + 1)
+                                      .arg(x)
+                                      .arg(y)
+                                      .arg(contrast, 0, 'f', 2);
                 }
             QVERIFY(drawn > 0);
             QTest::keyClick(&cursor, k < ColumnCount - 1 ? Qt::Key_Right : Qt::Key_Home);

@@ -12,12 +12,10 @@ namespace {
 QRgb PixelOf(const Picture &picture, int x, int y)
 {
     const auto *row = reinterpret_cast<const unsigned char *>(picture.Pixels)
-        + qsizetype(y) * picture.BytesPerLine;
+                      + qsizetype(y) * picture.BytesPerLine;
     switch (picture.Format) {
-    case PixelFormat::Rgb888:
-        return qRgb(row[3 * x], row[3 * x + 1], row[3 * x + 2]);
-    case PixelFormat::Rgb32:
-        break;
+    case PixelFormat::Rgb888: return qRgb(row[3 * x], row[3 * x + 1], row[3 * x + 2]);
+    case PixelFormat::Rgb32: break;
     }
     return 0xff000000u | reinterpret_cast<const quint32 *>(row)[x];
 }
@@ -60,21 +58,24 @@ void tst_WindowPictures::backgroundIsThePicture()
             covered += child->geometry();
     const QRegion background = QRegion(QRect(0, 0, qMin(shot.width(), picture->Width),
                                              qMin(shot.height(), picture->Height)))
-        - covered;
+                               - covered;
     qsizetype compared = 0;
     for (const QRect &part : background) {
         for (int y = part.top(); y <= part.bottom(); ++y) {
             for (int x = part.left(); x <= part.right(); ++x) {
                 if (shot.pixel(x, y) != PixelOf(*picture, x, y))
                     QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, the picture's is %4")
-                                         .arg(x).arg(y).arg(shot.pixel(x, y), 8, 16)
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(shot.pixel(x, y), 8, 16)
                                          .arg(PixelOf(*picture, x, y), 8, 16)));
                 ++compared;
             }
         }
     }
     // Most of each window is background.
-    QVERIFY2(compared > qsizetype(shot.width()) * shot.height() / 2, qPrintable(QString::number(compared)));
+    QVERIFY2(compared > qsizetype(shot.width()) * shot.height() / 2,
+             qPrintable(QString::number(compared)));
 }
 
 QTEST_MAIN(tst_WindowPictures)
