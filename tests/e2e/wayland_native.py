@@ -245,13 +245,19 @@ def stretch(screen, title, size, there, back, what, frame=True, picture=True):
         return got == normal or Not(got)
     pressed(back, normal_again, "'%s' back to its own size from %s" % (title, what))
     screen.stretched = False
+    wait_as_before(screen, title, size, before, "'%s' back from %s" % (title, what))
+
+
+def wait_as_before(screen, title, size, before, what):
+    """Waits until the window's client area matches `before` again, but for
+    the pointer that weston draws into the screen."""
     def as_before():
-        now = host.grab(screen.window, screen.client(title, size))
+        now = screen.host.grab(screen.window, screen.client(title, size))
         if now is None:
             return Not("no picture")
         differing = before.differing_pixels(now)
         return differing <= POINTER or Not("%d pixels differ" % differing)
-    until("'%s' back from %s drawn as before" % (title, what), as_before, 10, 0.1)
+    until(what + " drawn as before", as_before, 10, 0.1)
 
 
 def minimise(screen, title, size):
@@ -279,13 +285,7 @@ def minimise(screen, title, size):
             "mapped anew: %s, wl_surface@%s" % (mapped, now))
     until("'%s' shown again after the minimise" % title, again, 15)
 
-    def as_before():
-        now = host.grab(screen.window, screen.client(title, size))
-        if now is None:
-            return Not("no picture")
-        differing = before.differing_pixels(now)
-        return differing <= POINTER or Not("%d pixels differ" % differing)
-    until("'%s' back from the minimise drawn as before" % title, as_before, 10, 0.1)
+    wait_as_before(screen, title, size, before, "'%s' back from the minimise" % title)
 
 
 def stretch_all(screen, title, size, picture=True):
