@@ -9,6 +9,8 @@
 
 #include <QApplication>
 
+using namespace bingo;
+
 int main(int argc, char *argv[])
 {
     if (const auto status = AnswerCommandLine(argc, argv))

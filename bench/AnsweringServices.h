@@ -7,7 +7,7 @@
 
 // Answers every question Yes and keeps only counts, so a long run holds no
 // record that grows with it.
-class AnsweringServices final : public Services {
+class AnsweringServices final : public bingo::Services {
 public:
     void ShowMessage(QWidget *, const QString &, const QString &title) override
     {

@@ -23,7 +23,7 @@ struct Harness {
     bingo::Module1 state;
     ScriptedRandom random;
     AnsweringServices services;
-    frmChooseNum chooser{state, random, services};
+    bingo::frmChooseNum chooser{state, random, services};
     PaintWatch chooserPaint{[this] { return &chooser; }};
     PaintWatch playPaint{[this] { return play(); }};
 
@@ -35,7 +35,7 @@ struct Harness {
             Fail("the chooser was never painted");
     }
 
-    frmPlayGame *play() const { return chooser.playWindow(); }
+    bingo::frmPlayGame *play() const { return chooser.playWindow(); }
 
     // The player's card: row r of each column holds its (15 - r)th number.
     void pickCard()

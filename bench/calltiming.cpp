@@ -15,6 +15,8 @@
 
 #include <vector>
 
+using namespace bingo;
+
 namespace {
 
 // When the timer's own event arrives, before the window hears its timeout.

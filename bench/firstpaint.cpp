@@ -15,6 +15,8 @@
 
 #include <cstdlib>
 
+using namespace bingo;
+
 int main(int argc, char *argv[])
 {
     if (const auto status = AnswerCommandLine(argc, argv))

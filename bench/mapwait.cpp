@@ -23,6 +23,7 @@
 #include <map>
 #include <string>
 
+
 extern char **environ;
 
 namespace {

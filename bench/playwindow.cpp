@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+using namespace bingo;
+
 namespace {
 
 enum { ThinkMs = 300 };

@@ -21,6 +21,8 @@
 #include <cstring>
 #include <memory>
 
+using namespace bingo;
+
 namespace {
 
 QFont DialogFace(int pixels, bool bold)

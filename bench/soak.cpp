@@ -12,6 +12,8 @@
 
 #include <vector>
 
+using namespace bingo;
+
 namespace {
 
 // The player's answer to a call: the cell of the card holding it, if any.

@@ -2,8 +2,8 @@
 
 #include "CardCursor.h"
 
-using bingo::ColumnCount;
-using bingo::RowCount;
+namespace bingo {
+
 
 AccessibleCard::AccessibleCard(CardCursor *card) : QAccessibleWidget(card, QAccessible::Table) {}
 
@@ -76,7 +76,7 @@ QString AccessibleCard::columnDescription(int column) const
 {
     if (column < 0 || column >= ColumnCount)
         return {};
-    return QString(QChar::fromLatin1(bingo::ColumnLetters[column]));
+    return QString(QChar::fromLatin1(ColumnLetters[column]));
 }
 
 QString AccessibleCard::rowDescription(int row) const
@@ -88,7 +88,10 @@ QString AccessibleCard::rowDescription(int row) const
 
 QAccessibleInterface *AccessibleCard::Factory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("CardCursor") && object && object->isWidgetType())
+    if (className == QLatin1String(CardCursor::staticMetaObject.className()) && object
+        && object->isWidgetType())
         return new AccessibleCard(static_cast<CardCursor *>(object));
     return nullptr;
 }
+
+} // namespace bingo

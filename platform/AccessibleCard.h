@@ -3,6 +3,8 @@
 
 #include <QAccessibleWidget>
 
+namespace bingo {
+
 class CardCursor;
 
 // What a screen reader is told of the player's card: one table of five
@@ -46,5 +48,7 @@ private:
     // Only the rows the window has loaded yet.
     int loadedRows() const;
 };
+
+} // namespace bingo
 
 #endif

@@ -2,6 +2,8 @@
 
 #include "DropDownList.h"
 
+namespace bingo {
+
 AccessibleDropDownList::AccessibleDropDownList(DropDownList *list)
     : QAccessibleWidget(list, QAccessible::ComboBox)
 {}
@@ -69,7 +71,10 @@ QString AccessibleDropDownList::attributes(int, int *startOffset, int *endOffset
 
 QAccessibleInterface *AccessibleDropDownList::Factory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("DropDownList") && object && object->isWidgetType())
+    if (className == QLatin1String(DropDownList::staticMetaObject.className()) && object
+        && object->isWidgetType())
         return new AccessibleDropDownList(static_cast<DropDownList *>(object));
     return nullptr;
 }
+
+} // namespace bingo

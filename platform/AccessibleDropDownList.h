@@ -3,6 +3,8 @@
 
 #include <QAccessibleWidget>
 
+namespace bingo {
+
 class DropDownList;
 
 // What a screen reader is told of a drop-down list: the name the window
@@ -39,5 +41,7 @@ public:
 private:
     DropDownList *list() const;
 };
+
+} // namespace bingo
 
 #endif

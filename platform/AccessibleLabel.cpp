@@ -3,6 +3,8 @@
 #include "CardCursor.h"
 #include "Label.h"
 
+namespace bingo {
+
 AccessibleLabel::AccessibleLabel(Label *label)
     : QAccessibleWidget(label,
                         label->design().Pressable ? QAccessible::Button : QAccessible::StaticText)
@@ -62,7 +64,10 @@ QStringList AccessibleLabel::keyBindingsForAction(const QString &) const
 
 QAccessibleInterface *AccessibleLabel::Factory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("Label") && object && object->isWidgetType())
+    if (className == QLatin1String(Label::staticMetaObject.className()) && object
+        && object->isWidgetType())
         return new AccessibleLabel(static_cast<Label *>(object));
     return nullptr;
 }
+
+} // namespace bingo

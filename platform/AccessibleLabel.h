@@ -3,6 +3,8 @@
 
 #include <QAccessibleWidget>
 
+namespace bingo {
+
 class Label;
 
 // What a screen reader is told of a label: its caption (or the name the
@@ -27,5 +29,7 @@ public:
 private:
     Label *label() const;
 };
+
+} // namespace bingo
 
 #endif

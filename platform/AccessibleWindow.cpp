@@ -1,6 +1,9 @@
 #include "AccessibleWindow.h"
 
+#include "FixedWindow.h"
 #include "Label.h"
+
+namespace bingo {
 
 AccessibleWindow::AccessibleWindow(QWidget *window) : QAccessibleWidget(window) {}
 
@@ -40,7 +43,10 @@ int AccessibleWindow::indexOfChild(const QAccessibleInterface *child) const
 
 QAccessibleInterface *AccessibleWindow::Factory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("FixedWindow") && object && object->isWidgetType())
+    if (className == QLatin1String(FixedWindow::staticMetaObject.className()) && object
+        && object->isWidgetType())
         return new AccessibleWindow(static_cast<QWidget *>(object));
     return nullptr;
 }
+
+} // namespace bingo

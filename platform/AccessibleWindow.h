@@ -3,6 +3,8 @@
 
 #include <QAccessibleWidget>
 
+namespace bingo {
+
 // What a screen reader is told of a game window: its controls, as Qt lists
 // them, except the labels that a whole of their own holds (the cells of the
 // player's card), which the reader finds in that whole and only there.
@@ -19,5 +21,7 @@ public:
 private:
     QWidgetList children() const;
 };
+
+} // namespace bingo
 
 #endif

@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-using bingo::ColumnCount;
-using bingo::RowCount;
+namespace bingo {
+
 
 CardCursor::CardCursor(QWidget *window, const Cells &cells, const QRect &area, QColor frame)
     : QWidget(window), m_cells(cells), m_frame(frame)
@@ -172,3 +172,5 @@ void CardCursor::paintEvent(QPaintEvent *)
     painter.setClipRegion(QRegion(outer) - QRegion(inner));
     painter.fillRect(outer, m_frame);
 }
+
+} // namespace bingo

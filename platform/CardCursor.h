@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace bingo {
+
 // The player's card as one stop of the keyboard: a cursor over its cells
 // that the arrow keys move and Space or Enter presses, as a click presses a
 // cell. It lies under the cells, takes no click and draws nothing but a frame
@@ -18,7 +20,7 @@
 class CardCursor final : public QWidget {
     Q_OBJECT
 public:
-    using Cells = std::array<ControlArray<Label> *, bingo::ColumnCount>;
+    using Cells = std::array<ControlArray<Label> *, ColumnCount>;
 
     // `cells` holds the card's columns, B to O, each indexed by row; `area`
     // is the card's rectangle in pixels, cells only.
@@ -60,5 +62,7 @@ private:
     int m_row = 0;
     bool m_shown = false; // the focus came from the keyboard
 };
+
+} // namespace bingo
 
 #endif

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 
+namespace bingo {
+
 void ClockRandom::seedFromClock()
 {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
@@ -21,3 +23,5 @@ double ClockRandom::UnitInterval(std::uint64_t bits)
     const double x = static_cast<double>(bits >> 11) * 0x1.0p-53;
     return x < 1.0 ? x : std::nextafter(1.0, 0.0);
 }
+
+} // namespace bingo

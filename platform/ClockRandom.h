@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <random>
 
+namespace bingo {
+
 // The process's random source: a 64-bit Mersenne Twister seeded from the
 // high-resolution clock.
-class ClockRandom final : public bingo::RandomSource {
+class ClockRandom final : public RandomSource {
 public:
     void seedFromClock() override;
     double next() override;
@@ -19,5 +21,7 @@ public:
 private:
     std::mt19937_64 m_engine;
 };
+
+} // namespace bingo
 
 #endif

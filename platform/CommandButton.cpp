@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace bingo {
+
 CommandButton::CommandButton(QWidget *parent, const QString &caption, const QFont &font,
                              const TwipRect &design)
     : Placed<QPushButton>(parent)
@@ -24,3 +26,5 @@ void CommandButton::keyPressEvent(QKeyEvent *event)
     }
     Placed<QPushButton>::keyPressEvent(event);
 }
+
+} // namespace bingo

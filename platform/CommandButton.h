@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+namespace bingo {
+
 // A push button placed in twips; "&" in its caption marks its access key.
 // Space and Enter press it while it has the focus, and it is never a
 // window's default or cancel button.
@@ -17,5 +19,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
+
+} // namespace bingo
 
 #endif

@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+namespace bingo {
+
 namespace {
 
 const QString ProgramName = QStringLiteral(BINGO_PROGRAM_NAME);
@@ -136,3 +138,5 @@ std::optional<int> AnswerCommandLine(int argc, char *argv[])
     std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
     return answer.status;
 }
+
+} // namespace bingo

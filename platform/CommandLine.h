@@ -6,6 +6,10 @@
 
 #include <optional>
 
+class QTranslator;
+
+namespace bingo {
+
 // The game itself takes nothing from its command line; these options only
 // inform (usage, version) and refuse anything else, and all of it is settled
 // before any display is opened. Qt's own options (-style, -platform,
@@ -18,7 +22,6 @@ struct CommandLineAnswer {
     QString standardError;
 };
 
-class QTranslator;
 
 // Reads a whole command line, the program's name first, and answers in the
 // catalogue's language (English when null). Option names and the program's
@@ -29,5 +32,7 @@ CommandLineAnswer ReadCommandLine(const QStringList &arguments,
 // Reads argv; when the game is not to start, prints the answer in the
 // player's language and gives the exit status. Needs no QCoreApplication.
 std::optional<int> AnswerCommandLine(int argc, char *argv[]);
+
+} // namespace bingo
 
 #endif

@@ -6,6 +6,8 @@
 
 #include <map>
 
+namespace bingo {
+
 // Controls of one kind and role, indexed as the design indexes them. The
 // design places the lowest element; load(k) creates element k as a hidden
 // copy of it. The parent widget owns the controls. Each element is named
@@ -44,5 +46,7 @@ private:
     QString m_name;
     std::map<int, Control *> m_elements;
 };
+
+} // namespace bingo
 
 #endif

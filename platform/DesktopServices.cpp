@@ -14,6 +14,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 
+namespace bingo {
+
 namespace {
 
 // A box is read by a screen reader as it appears, however soon after a key
@@ -217,3 +219,5 @@ bool DesktopServices::eventFilter(QObject *watched, QEvent *event)
     default: return QObject::eventFilter(watched, event);
     }
 }
+
+} // namespace bingo

@@ -10,6 +10,8 @@
 class QIcon;
 class QMessageBox;
 
+namespace bingo {
+
 // The real message boxes and the real end of the process.
 class DesktopServices final : public QObject, public Services {
     Q_OBJECT
@@ -34,5 +36,7 @@ protected:
 private:
     bool m_ending = false;
 };
+
+} // namespace bingo
 
 #endif

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QStyleFactory>
 
+namespace bingo {
+
 namespace {
 
 // Fusion's frame and padding leave room for two digits inside the design's
@@ -99,3 +101,5 @@ void DropDownList::hidePopup()
     m_popupVisible = false;
     Placed<QComboBox>::hidePopup();
 }
+
+} // namespace bingo

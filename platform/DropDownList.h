@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 
+namespace bingo {
+
 // A drop-down list the player can only pick from: no typing, and once an
 // item is picked there is no way back to an empty selection.
 class DropDownList : public Placed<QComboBox> {
@@ -35,5 +37,7 @@ private:
     bool m_popupStylePending = false;
     bool m_popupVisible = false;
 };
+
+} // namespace bingo
 
 #endif

@@ -10,6 +10,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+namespace bingo {
+
 namespace {
 
 // Hands back to the system the whole pages of pixels that lie in the
@@ -100,3 +102,5 @@ void FixedWindow::showEvent(QShowEvent *event)
     // for the focus, and Qt sends the request once the window is mapped.
     activateWindow();
 }
+
+} // namespace bingo

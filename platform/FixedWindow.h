@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace bingo {
+
 // A top-level window with a fixed frame: a fixed client size given in twips,
 // a title bar with no buttons, the system's placement, and a picture drawn
 // unscaled from the top-left corner behind every control. It keeps its
@@ -34,5 +36,7 @@ private:
     const QImage m_picture; // over the program's own pixels, never copied
     const QColor m_beyondPicture;
 };
+
+} // namespace bingo
 
 #endif

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace bingo {
+
 namespace {
 
 QFont Sized(const char *family, double points, bool bold)
@@ -30,3 +32,5 @@ QFont FittedDialogFont(double points, bool bold)
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
+
+} // namespace bingo

@@ -3,6 +3,8 @@
 
 #include <QFont>
 
+namespace bingo {
+
 // Free stand-ins for the two faces of the design. DejaVu Sans Condensed is
 // the closest in width to the old dialog face among Debian's fonts; Liberation
 // Sans has Arial's metrics.
@@ -18,5 +20,7 @@ QFont DisplayFont(double points, bool bold = false);
 // bitmap face has them: a digit is then 6 pixels wide, so two-digit numbers
 // are as wide as the board's fixed cells of row B.
 QFont FittedDialogFont(double points, bool bold = false);
+
+} // namespace bingo
 
 #endif

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+namespace bingo {
+
 void KeepToTheSessionBus()
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
@@ -27,3 +29,5 @@ void SetUpGameApplication()
     KeepWindowsReachable();
     TranslateInto(QLocale::system());
 }
+
+} // namespace bingo

@@ -1,6 +1,8 @@
 #ifndef BINGO_PLATFORM_GAMEAPPLICATION_H
 #define BINGO_PLATFORM_GAMEAPPLICATION_H
 
+namespace bingo {
+
 // What every start of the game sets up around its QApplication, shared by the
 // program and by the benchmark that measures its start-up.
 
@@ -13,5 +15,7 @@ void KeepToTheSessionBus();
 // only ever hidden, so that the game ends on its own commands alone, windows
 // that no minimise can lose, and the player's language.
 void SetUpGameApplication();
+
+} // namespace bingo
 
 #endif

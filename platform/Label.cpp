@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 
+namespace bingo {
+
 namespace {
 
 // The design's default text colour. On a background the design fixes it
@@ -122,3 +124,5 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
     if (click)
         press();
 }
+
+} // namespace bingo

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPointer>
 
+namespace bingo {
+
 // The design properties a label can have. An invalid colour means the
 // system's button colours, as a label with default colours shows them; text
 // on a background the design gives keeps the design's black.
@@ -68,5 +70,7 @@ private:
     QSize m_measuredSize;
     bool m_measuredValid = false;
 };
+
+} // namespace bingo
 
 #endif

@@ -3,9 +3,13 @@
 
 #include <QLoggingCategory>
 
+namespace bingo {
+
 // The game's own messages, under the category "bingo". Only warnings show by
 // default, so a normal game prints nothing; QT_LOGGING_RULES="bingo.debug=true"
 // also shows each fallback the game takes.
 Q_DECLARE_LOGGING_CATEGORY(lcBingo)
+
+} // namespace bingo
 
 #endif

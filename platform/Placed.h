@@ -3,6 +3,8 @@
 
 #include "Twips.h"
 
+namespace bingo {
+
 // A control whose position and size are read and set in twips, as the
 // windows' designs give them.
 template <class Widget>
@@ -47,5 +49,7 @@ protected:
 
     TwipRect m_twips;
 };
+
+} // namespace bingo
 
 #endif

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace bingo {
+
 namespace {
 
 bool TakesValue(const char *name)
@@ -33,3 +35,5 @@ QByteArray QtOptionValue(int argc, char *argv[], const char *wanted)
     }
     return value;
 }
+
+} // namespace bingo

@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 
+namespace bingo {
+
 // The options that QGuiApplication, QApplication and the xcb plugin of Qt 6.4
 // take out of argv themselves; each is accepted with one or two dashes.
 struct QtOption {
@@ -27,5 +29,7 @@ inline constexpr QtOption QtOptions[] = {
 // the last one counting), with the values of the other options skipped;
 // empty when it is not given.
 QByteArray QtOptionValue(int argc, char *argv[], const char *name);
+
+} // namespace bingo
 
 #endif

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
+namespace bingo {
+
 bool ControlIsReachable(const QWidget *control)
 {
     if (!control || !control->isVisible() || !control->isEnabled())
@@ -11,3 +13,5 @@ bool ControlIsReachable(const QWidget *control)
     const QWidget *modal = QApplication::activeModalWidget();
     return !modal || modal == control->window();
 }
+
+} // namespace bingo

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace bingo {
+
 namespace {
 
 bool OnWayland()
@@ -113,3 +115,5 @@ void KeepWindowsReachable()
 {
     qApp->installEventFilter(new ReachableWindows(qApp));
 }
+
+} // namespace bingo

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QSet>
 
+namespace bingo {
+
 // The game's windows have a fixed size and no minimise, yet many window
 // managers offer both. A window the manager minimises comes straight back,
 // or the game could be left running with no window to reach; one it
@@ -27,5 +29,7 @@ private:
 
 // Watches every window of the application from now on.
 void KeepWindowsReachable();
+
+} // namespace bingo
 
 #endif

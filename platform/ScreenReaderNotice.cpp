@@ -3,11 +3,14 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+namespace bingo {
+
 namespace {
 
 QAccessibleInterface *NoticeFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("ScreenReaderNotice") && object && object->isWidgetType())
+    if (className == QLatin1String(ScreenReaderNotice::staticMetaObject.className()) && object
+        && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }
@@ -62,3 +65,5 @@ void ScreenReaderNotice::Say(QWidget *window, const QString &text)
     next->m_lastUsed = ++uses;
     next->say(text);
 }
+
+} // namespace bingo

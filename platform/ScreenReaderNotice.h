@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+namespace bingo {
+
 // Tells the player's screen reader a line of news without moving the focus.
 // A notice is an empty child of a window that a sighted player never sees: no
 // size, no paint, no focus, no clicks. To a screen reader it is a
@@ -29,5 +31,7 @@ private:
 
     quint64 m_lastUsed = 0;
 };
+
+} // namespace bingo
 
 #endif

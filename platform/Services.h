@@ -4,6 +4,8 @@
 class QString;
 class QWidget;
 
+namespace bingo {
+
 // What the windows ask of the desktop beyond their own controls. A test puts
 // scripted answers in its place.
 class Services {
@@ -25,5 +27,7 @@ public:
     // the caller returns straight away.
     virtual void EndProcess() = 0;
 };
+
+} // namespace bingo
 
 #endif

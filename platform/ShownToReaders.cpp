@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QWidget>
 
+namespace bingo {
+
 namespace {
 
 void Renew(QObject *object)
@@ -33,3 +35,5 @@ void TellReadersShown(QWidget *window)
         if (control->isWidgetType())
             Renew(control);
 }
+
+} // namespace bingo

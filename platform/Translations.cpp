@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace bingo {
+
 namespace {
 
 QTranslator &GameTranslator()
@@ -90,3 +92,5 @@ QString Translated(const QTranslator *catalogue, const char *context, const char
     const QString translated = catalogue ? catalogue->translate(context, source) : QString();
     return translated.isEmpty() ? QString::fromUtf8(source) : translated;
 }
+
+} // namespace bingo

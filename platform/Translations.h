@@ -8,6 +8,8 @@
 class QLocale;
 class QTranslator;
 
+namespace bingo {
+
 // Where the game's own catalogues are compiled in, one bingo_<language>.qm each.
 inline constexpr const char *GameCatalogues = ":/i18n";
 
@@ -49,5 +51,7 @@ private:
     const QTranslator *m_catalogue;
     const char *m_context;
 };
+
+} // namespace bingo
 
 #endif

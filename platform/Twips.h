@@ -3,6 +3,8 @@
 
 #include <QRect>
 
+namespace bingo {
+
 // The design measures everything in twips, 15 to a pixel at 96 dpi; other
 // screens are left to Qt's own high-DPI scaling of these pixels.
 enum : int { TwipsPerPixel = 15 };
@@ -33,5 +35,7 @@ inline QRect PixelRect(const TwipRect &r)
     const int top = Pixels(r.Top);
     return QRect(left, top, Pixels(r.Left + r.Width) - left, Pixels(r.Top + r.Height) - top);
 }
+
+} // namespace bingo
 
 #endif

@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace bingo {
+
 using namespace SettingBounds;
 
 namespace {
@@ -423,3 +425,5 @@ bool RefuseUndrawableScreen(int argc, char *argv[])
         Print(*refusal);
     return !refusal;
 }
+
+} // namespace bingo

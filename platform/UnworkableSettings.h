@@ -9,6 +9,8 @@
 
 class QTranslator;
 
+namespace bingo {
+
 // Before the QApplication exists: the settings that Qt takes on trust and
 // that crash it, hang it, abort it or leave a window nobody can use. One
 // that cannot work is refused with one line that names it and says what
@@ -76,5 +78,7 @@ bool RefuseUnworkableSettings(int argc, char *argv[]);
 // Once the window system is chosen: the same for an X screen whose colours
 // the game cannot draw.
 bool RefuseUndrawableScreen(int argc, char *argv[]);
+
+} // namespace bingo
 
 #endif

@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace bingo {
+
 namespace {
 
 struct Attempt {
@@ -151,3 +153,5 @@ bool ChooseWindowSystem(int argc, char *argv[])
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     return false;
 }
+
+} // namespace bingo

@@ -1,6 +1,8 @@
 #ifndef BINGO_PLATFORM_WINDOWSYSTEM_H
 #define BINGO_PLATFORM_WINDOWSYSTEM_H
 
+namespace bingo {
+
 // Before the QApplication exists: the window system the game runs on.
 //
 // A player who names no platform (QT_QPA_PLATFORM unset, no -platform
@@ -13,5 +15,7 @@
 // Returns false, after one line on stderr, when no display of the platforms
 // Qt is to try can be reached: Qt would abort there.
 bool ChooseWindowSystem(int argc, char *argv[]);
+
+} // namespace bingo
 
 #endif

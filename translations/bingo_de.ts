@@ -194,7 +194,7 @@ Wie gespielt wird, steht in bingo(6).</translation>
     </message>
 </context>
 <context>
-    <name>frmChooseNum</name>
+    <name>bingo::frmChooseNum</name>
     <message>
         <source>Choose Numbers</source>
         <extracomment>Title of the window in which the player fills a bingo card.</extracomment>
@@ -257,7 +257,7 @@ Wie gespielt wird, steht in bingo(6).</translation>
     </message>
 </context>
 <context>
-    <name>frmPlayGame</name>
+    <name>bingo::frmPlayGame</name>
     <message>
         <source>Play Bingo!</source>
         <extracomment>Title of the window in which the game is played.</extracomment>

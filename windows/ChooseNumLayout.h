@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace bingo {
+
 // frmChooseNum as designed, in twips from the top-left corner of the client
 // area. The window builds its controls from this table and nothing else says
 // where they are; a position is changed here.
@@ -62,5 +64,7 @@ inline constexpr ColumnDesigns Lists{&Design("cboB"), &Design("cboI"), &Design("
                                      &Design("cboG"), &Design("cboO")};
 
 } // namespace ChooseNumLayout
+
+} // namespace bingo
 
 #endif

@@ -5,6 +5,8 @@
 #include "Fonts.h"
 #include "Label.h"
 
+namespace bingo {
+
 namespace {
 
 QColor ColourOf(const std::optional<QRgb> &rgb)
@@ -75,3 +77,5 @@ DropDownList *MakeList(QWidget *window, const ControlDesign &design)
     return Named(new DropDownList(window, FontOf(design.Font), design.Rect, IndexOf(design)),
                  design);
 }
+
+} // namespace bingo

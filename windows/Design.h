@@ -11,11 +11,14 @@
 #include <optional>
 #include <string_view>
 
+class QFont;
+class QWidget;
+
+namespace bingo {
+
 class CommandButton;
 class DropDownList;
 class Label;
-class QFont;
-class QWidget;
 struct LabelStyle;
 
 // What a row of a window's layout table says of one control, as the form
@@ -80,7 +83,7 @@ constexpr const ControlDesign &FindControl(const Table &table, std::string_view 
 }
 
 // One control of each column, B to O.
-using ColumnDesigns = std::array<const ControlDesign *, bingo::ColumnCount>;
+using ColumnDesigns = std::array<const ControlDesign *, ColumnCount>;
 
 // The same rectangle moved down by some steps: the rows of a control array.
 constexpr TwipRect Below(TwipRect rect, int steps, int step)
@@ -98,5 +101,7 @@ LabelStyle StyleOf(const ControlDesign &design);
 CommandButton *MakeButton(QWidget *window, const ControlDesign &design, const QString &caption);
 Label *MakeLabel(QWidget *window, const ControlDesign &design, const QString &caption = QString());
 DropDownList *MakeList(QWidget *window, const ControlDesign &design);
+
+} // namespace bingo
 
 #endif

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace bingo {
+
 // frmPlayGame as designed, in twips from the top-left corner of the client
 // area. The window builds its controls from this table and nothing else says
 // where they are; a position is changed here.
@@ -116,5 +118,7 @@ inline constexpr ColumnDesigns PlayerColumns{&Design("lblbigbno"), &Design("lblb
                                              &Design("lblbigono")};
 
 } // namespace PlayGameLayout
+
+} // namespace bingo
 
 #endif

@@ -15,6 +15,8 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+using namespace bingo;
+
 namespace {
 
 // Nothing is asked of the desktop: no game is played.

@@ -14,9 +14,11 @@
 #include <QSet>
 #include <QTimer>
 
+namespace bingo {
+
 using ChooseNumLayout::Design;
 
-frmChooseNum::frmChooseNum(bingo::Module1 &state, bingo::RandomSource &random, Services &services)
+frmChooseNum::frmChooseNum(Module1 &state, RandomSource &random, Services &services)
     //: Title of the window in which the player fills a bingo card.
     : FixedWindow(tr("Choose Numbers"), ChooseNumLayout::ClientWidth, ChooseNumLayout::ClientHeight,
                   ChoosePicture),
@@ -50,14 +52,14 @@ frmChooseNum::frmChooseNum(bingo::Module1 &state, bingo::RandomSource &random, S
         tr("O's"),
     };
     Label **headerLabels[] = {&lblB, &lblI, &lblN, &lblG, &lblO};
-    for (int k = 0; k < bingo::ColumnCount; ++k)
+    for (int k = 0; k < ColumnCount; ++k)
         *headerLabels[k] = MakeLabel(this, *ChooseNumLayout::Headers[k], headers[k]);
     // A name, the same in every language.
     lbltell = MakeLabel(this, Design("lbltell"), QStringLiteral("Velmorant"));
 
     lblNo.setDesigned(MakeLabel(this, Design("lblNo"), QStringLiteral("1")),
                       NameOf(Design("lblNo")));
-    for (int k = 0; k < bingo::ColumnCount; ++k) {
+    for (int k = 0; k < ColumnCount; ++k) {
         const ControlDesign &list = *ChooseNumLayout::Lists[k];
         m_columns[k]->setDesigned(MakeList(this, list), NameOf(list));
     }
@@ -75,7 +77,7 @@ void frmChooseNum::Form_Load()
 {
     m_random.seedFromClock();
 
-    for (int i = 1; i < bingo::RowCount; ++i) {
+    for (int i = 1; i < RowCount; ++i) {
         Label &number = lblNo.load(i);
         number.setHeight(lblNo(i - 1).Height());
         number.setTop(lblNo(i - 1).Top() + ChooseNumLayout::RowStep);
@@ -92,10 +94,10 @@ void frmChooseNum::Form_Load()
         }
     }
 
-    for (int r = 0; r < bingo::RowCount; ++r)
-        for (int k = 1; k <= bingo::NumbersPerColumn; ++k)
-            for (int column = 0; column < bingo::ColumnCount; ++column)
-                list(column, r).addItemText(QString::number(k + bingo::ColumnOffset(column)));
+    for (int r = 0; r < RowCount; ++r)
+        for (int k = 1; k <= NumbersPerColumn; ++k)
+            for (int column = 0; column < ColumnCount; ++column)
+                list(column, r).addItemText(QString::number(k + ColumnOffset(column)));
 
     // Buttons first, then the lists row by row, each row from B to O.
     QWidget *previous = cmdRandom;
@@ -103,13 +105,13 @@ void frmChooseNum::Form_Load()
         setTabOrder(previous, next);
         previous = next;
     }
-    for (int r = 0; r < bingo::RowCount; ++r) {
-        for (int k = 0; k < bingo::ColumnCount; ++k) {
+    for (int r = 0; r < RowCount; ++r) {
+        for (int k = 0; k < ColumnCount; ++k) {
             DropDownList &cell = list(k, r);
             //: What a screen reader calls a list of the card: %1 is its
             //: column's letter, %2 its row, 1 to 5 from the top.
             cell.setAccessibleName(
-                tr("%1, row %2").arg(QChar::fromLatin1(bingo::ColumnLetters[k])).arg(r + 1));
+                tr("%1, row %2").arg(QChar::fromLatin1(ColumnLetters[k])).arg(r + 1));
             connect(&cell, &QComboBox::currentIndexChanged, this,
                     [this, &cell] { TellPicked(cell); });
             setTabOrder(previous, &cell);
@@ -132,13 +134,13 @@ void frmChooseNum::TellRefusal()
 {
     // A refused card shows nothing and opens nothing; a screen reader hears
     // which list to mend, by the name it finds the list by.
-    const bingo::CardFault fault = bingo::FindCardFault(m_state.PlayerCard);
-    if (fault.What == bingo::CardFault::Kind::Blank) {
+    const CardFault fault = FindCardFault(m_state.PlayerCard);
+    if (fault.What == CardFault::Kind::Blank) {
         //: Spoken when Play is refused for an empty list: %1 is the list as
         //: a screen reader names it ("B, row 3"). Never shown.
         m_services.Announce(this, tr("Not played: %1 has no number")
                                       .arg(list(fault.Column, fault.Row).accessibleName()));
-    } else if (fault.What == bingo::CardFault::Kind::Repeat) {
+    } else if (fault.What == CardFault::Kind::Repeat) {
         //: Spoken when Play is refused for a number chosen twice in a
         //: column: %1 the number, %2 and %3 the two lists as a screen reader
         //: names them ("B, row 1"). Never shown.
@@ -168,7 +170,7 @@ void frmChooseNum::cmdRandom_Click()
 {
     if (!ControlIsReachable(cmdRandom))
         return;
-    bingo::ChooseNumbersAtRandom(*this, m_random);
+    ChooseNumbersAtRandom(*this, m_random);
 }
 
 void frmChooseNum::cmdplay_Click()
@@ -176,10 +178,10 @@ void frmChooseNum::cmdplay_Click()
     // Hidden during a game: a press from outside must not deal a new one.
     if (!ControlIsReachable(cmdplay))
         return;
-    bingo::ReadPlayerCard(m_state, *this);
-    bingo::CheckRepeats(m_state);
+    ReadPlayerCard(m_state, *this);
+    CheckRepeats(m_state);
     // A refused card still gets a new computer card, unseen.
-    bingo::MakeComputerCard(m_state, m_random);
+    MakeComputerCard(m_state, m_random);
     if (m_state.CardInvalid) {
         TellRefusal();
         return;
@@ -250,3 +252,5 @@ void frmChooseNum::closeEvent(QCloseEvent *event)
     event->ignore();
     cmdEnd_Click();
 }
+
+} // namespace bingo

@@ -13,19 +13,19 @@
 #include <memory>
 
 namespace bingo {
+
 struct Module1;
 class RandomSource;
-} // namespace bingo
 class Services;
 class frmPlayGame;
 
 // The start-up window, in which the player fills a card of 25 drop-down
 // lists by hand or at random. It lives as long as the process and is only
 // ever hidden and shown again, so the lists keep the card between games.
-class frmChooseNum final : public FixedWindow, public bingo::CardLists {
+class frmChooseNum final : public FixedWindow, public CardLists {
     Q_OBJECT
 public:
-    frmChooseNum(bingo::Module1 &state, bingo::RandomSource &random, Services &services);
+    frmChooseNum(Module1 &state, RandomSource &random, Services &services);
     ~frmChooseNum() override;
 
     // The lists, by column 0..4 (B to O) and row 0..4.
@@ -69,14 +69,16 @@ private:
     void TellPicked(const DropDownList &list);
     void TellRefusal();
 
-    bingo::Module1 &m_state;
-    bingo::RandomSource &m_random;
+    Module1 &m_state;
+    RandomSource &m_random;
     Services &m_services;
-    const std::array<ControlArray<DropDownList> *, bingo::ColumnCount> m_columns;
+    const std::array<ControlArray<DropDownList> *, ColumnCount> m_columns;
     std::unique_ptr<frmPlayGame> m_playWindow;
     // Built while the player chooses, unloaded and never shown, until Play.
     std::unique_ptr<frmPlayGame> m_playWindowAhead;
     bool m_buildAheadQueued = false;
 };
+
+} // namespace bingo
 
 #endif

@@ -17,21 +17,21 @@
 #include <algorithm>
 #include <vector>
 
-using bingo::ColumnCount;
-using bingo::RowCount;
+namespace bingo {
+
 using PlayGameLayout::Design;
 
 namespace {
 
 QString Letter(int column)
 {
-    return QString(QChar::fromLatin1(bingo::ColumnLetters[column]));
+    return QString(QChar::fromLatin1(ColumnLetters[column]));
 }
 
 } // namespace
 
-frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Services &services,
-                         const bingo::CardLists &lists)
+frmPlayGame::frmPlayGame(Module1 &state, RandomSource &random, Services &services,
+                         const CardLists &lists)
     //: Title of the window in which the game is played.
     : FixedWindow(tr("Play Bingo!"), PlayGameLayout::ClientWidth, PlayGameLayout::ClientHeight,
                   PlayPicture),
@@ -71,7 +71,7 @@ frmPlayGame::frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Ser
         *m_boardLetters[k] =
             MakeLabel(this, *PlayGameLayout::BoardLetters[k], Letter(k) + QLatin1Char(':'));
         const ControlDesign &row = *PlayGameLayout::BoardRows[k];
-        m_board[k]->setDesigned(MakeLabel(this, row, QString::number(bingo::ColumnOffset(k) + 1)),
+        m_board[k]->setDesigned(MakeLabel(this, row, QString::number(ColumnOffset(k) + 1)),
                                 NameOf(row));
     }
 
@@ -144,11 +144,11 @@ void frmPlayGame::showEvent(QShowEvent *event)
 
 void frmPlayGame::Form_Load()
 {
-    for (int k = 2; k <= bingo::NumbersPerColumn; ++k) {
+    for (int k = 2; k <= NumbersPerColumn; ++k) {
         for (int column = 0; column < ColumnCount; ++column) {
             ControlArray<Label> &row = boardRow(column);
             Label &number = row.load(k);
-            number.setCaption(QString::number(bingo::ColumnOffset(column) + k));
+            number.setCaption(QString::number(ColumnOffset(column) + k));
             number.setLeft(row(k - 1).Left() + row(k - 1).Width() + PlayGameLayout::BoardGap);
         }
     }
@@ -198,7 +198,7 @@ void frmPlayGame::NewGame()
             (*column)(r).show();
         for (ControlArray<Label> *column : m_player)
             (*column)(r).show();
-        bingo::ReadPlayerRow(m_state, m_lists, r);
+        ReadPlayerRow(m_state, m_lists, r);
     }
     StartGame();
 }
@@ -207,7 +207,7 @@ void frmPlayGame::NewGame()
 // their numbers, an empty board, no marks, the calls running.
 void frmPlayGame::StartGame()
 {
-    for (int k = 1; k <= bingo::NumbersPerColumn; ++k)
+    for (int k = 1; k <= NumbersPerColumn; ++k)
         for (ControlArray<Label> *row : m_board)
             (*row)(k).hide();
     for (int r = 0; r < RowCount; ++r)
@@ -257,7 +257,7 @@ QString frmPlayGame::SpokenCall(int number)
     // "B 7" is heard as a letter and a number; the display's "B07" is not.
     //: A call as the screen reader speaks it: %1 the column letter, %2 the
     //: number, as in "B 7". Never shown.
-    return tr("%1 %2").arg(Letter(bingo::ColumnOf(number))).arg(number);
+    return tr("%1 %2").arg(Letter(ColumnOf(number))).arg(number);
 }
 
 void frmPlayGame::UpdateBoardSummary(int column)
@@ -269,9 +269,9 @@ void frmPlayGame::UpdateBoardSummary(int column)
 QString frmPlayGame::BoardSummary(int column) const
 {
     QStringList called;
-    for (int k = 1; k <= bingo::NumbersPerColumn; ++k)
-        if (m_state.Called[bingo::ColumnOffset(column) + k])
-            called << QString::number(bingo::ColumnOffset(column) + k);
+    for (int k = 1; k <= NumbersPerColumn; ++k)
+        if (m_state.Called[ColumnOffset(column) + k])
+            called << QString::number(ColumnOffset(column) + k);
     //: Spoken for a row of the board of called numbers that has none yet.
     const QString numbers =
         called.isEmpty() ? tr("none called") : called.join(QStringLiteral(", "));
@@ -282,10 +282,10 @@ QString frmPlayGame::BoardSummary(int column) const
 
 void frmPlayGame::tmrCallNumber_Timer()
 {
-    const std::optional<bingo::NumberCall> call = bingo::CallNextNumber(m_state, m_random);
+    const std::optional<NumberCall> call = CallNextNumber(m_state, m_random);
     if (!call) {
         // A game is decided by the 75th call at the latest.
-        qCWarning(lcBingo) << "a call after all" << bingo::HighestNumber << "numbers";
+        qCWarning(lcBingo) << "a call after all" << HighestNumber << "numbers";
         return;
     }
     m_lastCall = call->Number;
@@ -304,7 +304,7 @@ void frmPlayGame::tmrCallNumber_Timer()
 
 // A cell's mark and its label's visibility change together, so the line test
 // reads the same card the player sees.
-void frmPlayGame::Mark(bingo::Marks &marks, ControlArray<Label> &cells, int column, int row)
+void frmPlayGame::Mark(Marks &marks, ControlArray<Label> &cells, int column, int row)
 {
     marks[column][row] = true;
     cells(row).hide();
@@ -335,8 +335,8 @@ void frmPlayGame::MarkPlayerCell(int column, int row)
 {
     // The number comes from the card, not from what the label shows.
     const int n = m_state.PlayerCard[column][row];
-    if (m_decided || !ControlIsReachable(&playerColumn(column)(row)) || n < 1
-        || n > bingo::HighestNumber || !m_state.Called[n] || m_playerMarks[column][row])
+    if (m_decided || !ControlIsReachable(&playerColumn(column)(row)) || n < 1 || n > HighestNumber
+        || !m_state.Called[n] || m_playerMarks[column][row])
         return;
     Mark(m_playerMarks, playerColumn(column), column, row);
     DescribePlayerCell(column, row);
@@ -347,7 +347,7 @@ void frmPlayGame::MarkPlayerCell(int column, int row)
 
 void frmPlayGame::CheckPlayerBingo()
 {
-    if (!bingo::HasCompleteLine(m_playerMarks))
+    if (!HasCompleteLine(m_playerMarks))
         return;
     // No number is called after the winning mark. Its boxes wait until the
     // press has returned, so that a screen reader's press action is answered
@@ -360,7 +360,7 @@ void frmPlayGame::CheckPlayerBingo()
 
 void frmPlayGame::CheckComputerBingo()
 {
-    if (!bingo::HasCompleteLine(m_computerMarks))
+    if (!HasCompleteLine(m_computerMarks))
         return;
     m_decided = true;
     AnnounceWinner(Side::Computer);
@@ -414,7 +414,7 @@ void frmPlayGame::DescribePlayerCell(int column, int row)
         //: What a screen reader says of a cell of the player's card that is
         //: daubed (it is no longer shown).
         state = tr("daubed");
-    else if (n >= 1 && n <= bingo::HighestNumber && m_state.Called[n])
+    else if (n >= 1 && n <= HighestNumber && m_state.Called[n])
         //: What a screen reader says of a cell of the player's card whose
         //: number is called and not daubed yet.
         state = tr("called");
@@ -501,7 +501,7 @@ void frmPlayGame::SayNumbersToMark()
         std::vector<int> column;
         for (int r = 0; r < RowCount; ++r) {
             const int n = m_state.PlayerCard[k][r];
-            if (n >= 1 && n <= bingo::HighestNumber && m_state.Called[n] && !m_playerMarks[k][r])
+            if (n >= 1 && n <= HighestNumber && m_state.Called[n] && !m_playerMarks[k][r])
                 column.push_back(n);
         }
         std::sort(column.begin(), column.end());
@@ -532,3 +532,5 @@ void frmPlayGame::closeEvent(QCloseEvent *event)
     event->ignore();
     cmdEnd_Click();
 }
+
+} // namespace bingo

@@ -14,10 +14,10 @@
 #include <array>
 
 namespace bingo {
+
 class CardLists;
 struct Module1;
 class RandomSource;
-} // namespace bingo
 class Services;
 
 // The window in which a game is played: the computer's card, the latest
@@ -32,8 +32,7 @@ class frmPlayGame final : public FixedWindow {
 public:
     enum { CallInterval = 3000 }; // ms between two calls
 
-    frmPlayGame(bingo::Module1 &state, bingo::RandomSource &random, Services &services,
-                const bingo::CardLists &lists);
+    frmPlayGame(Module1 &state, RandomSource &random, Services &services, const CardLists &lists);
     ~frmPlayGame() override;
 
     // Brings the loaded window back to a fresh game with the accepted card.
@@ -67,8 +66,8 @@ public:
     ControlArray<Label> &computerColumn(int column) const { return *m_computer[column]; }
     ControlArray<Label> &playerColumn(int column) const { return *m_player[column]; }
 
-    const bingo::Marks &playerMarks() const { return m_playerMarks; }
-    const bingo::Marks &computerMarks() const { return m_computerMarks; }
+    const Marks &playerMarks() const { return m_playerMarks; }
+    const Marks &computerMarks() const { return m_computerMarks; }
 
 
     QTimer tmrCallNumber;
@@ -128,7 +127,7 @@ private:
     void Form_Load();
     void StartGame();
     void MarkPlayerCell(int column, int row);
-    static void Mark(bingo::Marks &marks, ControlArray<Label> &cells, int column, int row);
+    static void Mark(Marks &marks, ControlArray<Label> &cells, int column, int row);
     void CheckPlayerBingo();
     void CheckComputerBingo();
     void AnnounceWinner(Side side);
@@ -140,21 +139,23 @@ private:
     void ClearMarks();
     void DescribePlayerCell(int column, int row);
 
-    bingo::Module1 &m_state;
-    bingo::RandomSource &m_random;
+    Module1 &m_state;
+    RandomSource &m_random;
     Services &m_services;
-    const bingo::CardLists &m_lists;
-    const std::array<Label **, bingo::ColumnCount> m_boardLetters;
-    const std::array<ControlArray<Label> *, bingo::ColumnCount> m_board;
-    const std::array<ControlArray<Label> *, bingo::ColumnCount> m_computer;
-    const std::array<ControlArray<Label> *, bingo::ColumnCount> m_player;
+    const CardLists &m_lists;
+    const std::array<Label **, ColumnCount> m_boardLetters;
+    const std::array<ControlArray<Label> *, ColumnCount> m_board;
+    const std::array<ControlArray<Label> *, ColumnCount> m_computer;
+    const std::array<ControlArray<Label> *, ColumnCount> m_player;
     // Kept beside the cells: a mark is set exactly when its label is hidden.
-    bingo::Marks m_playerMarks{};
-    bingo::Marks m_computerMarks{};
+    Marks m_playerMarks{};
+    Marks m_computerMarks{};
     int m_lastCall = 0;    // the number called last, 0 before the first call
     bool m_loaded = false; // Form_Load has run
     // A side has a line: Pause and the cells do nothing until the next game.
     bool m_decided = false;
 };
+
+} // namespace bingo
 
 #endif

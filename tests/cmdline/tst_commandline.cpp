@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QTranslator>
 
+using namespace bingo;
+
 // How the command line is read: what informs, what is refused, and what is
 // left for Qt.
 class tst_CommandLine : public QObject {

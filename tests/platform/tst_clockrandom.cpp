@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace bingo;
+
 class tst_ClockRandom : public QObject {
     Q_OBJECT
 private slots:

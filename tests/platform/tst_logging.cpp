@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QTest>
 
+using namespace bingo;
+
 // The game's category is quiet in a normal run and tells of its fallbacks
 // when asked to (QT_LOGGING_RULES, here the same rules set in code).
 class tst_Logging : public QObject {

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace bingo;
+
 // What the game refuses before Qt starts, and what it leaves for Qt: the
 // scale factors, the font DPI, the platform's name, a style sheet file and
 // the screen's colour depth, read as Qt reads them.

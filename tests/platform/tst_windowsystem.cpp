@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace bingo;
+
 // Which platform the game asks Qt for, read from the command line and the
 // environment as Qt reads them, and when it refuses to start. No X server
 // runs here: X displays are dead ones; Wayland displays are sockets the test

@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+using namespace bingo;
+
 using bingo::ColumnCount;
 using bingo::RowCount;
 

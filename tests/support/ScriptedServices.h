@@ -15,7 +15,7 @@
 
 // Records every box the game shows and answers "Play again?" from a script;
 // with `modal` set, the boxes are the game's own, shown modal for real.
-class ScriptedServices final : public Services {
+class ScriptedServices final : public bingo::Services {
 public:
     struct Box {
         QString text;
@@ -27,7 +27,7 @@ public:
     {
         boxes.append({text, title, false});
         if (modal) {
-            auto box = DesktopServices::MakeMessageBox(owner, text, title);
+            auto box = bingo::DesktopServices::MakeMessageBox(owner, text, title);
             Open(*box, box->buttons().constFirst());
         } else if (whileBoxOpen) {
             whileBoxOpen();
@@ -39,7 +39,7 @@ public:
         boxes.append({text, title, true});
         const bool yes = answers.isEmpty() ? true : answers.takeFirst();
         if (modal) {
-            auto box = DesktopServices::MakeQuestionBox(owner, text, title);
+            auto box = bingo::DesktopServices::MakeQuestionBox(owner, text, title);
             Open(*box, box->findChild<QAbstractButton *>(yes ? QStringLiteral("yes")
                                                              : QStringLiteral("no")));
             return box->clickedButton()

@@ -19,6 +19,8 @@
 
 #include <optional>
 
+using namespace bingo;
+
 namespace {
 
 // A text of the game's, by its context and English source.
@@ -331,7 +333,7 @@ void tst_translations::localePicksTheCatalogue()
     QCOMPARE(TranslateInto(QLocale(locale)), language);
     // Putting in a language again takes the last one back: English after
     // German is English through and through.
-    QCOMPARE(QCoreApplication::translate("frmChooseNum", "Choose Numbers")
+    QCOMPARE(QCoreApplication::translate("bingo::frmChooseNum", "Choose Numbers")
                  == QLatin1String("Choose Numbers"),
              language.isEmpty());
 }
@@ -395,26 +397,26 @@ void tst_translations::captionsComeFromTheCatalogue()
         bool placed = false; // names list N in row 4
     };
     QList<Shown> shown = {
-        {chooser.windowTitle(), {"frmChooseNum", "Choose Numbers"}, true},
-        {chooser.cmdRandom->text(), {"frmChooseNum", "&Random"}, true},
-        {chooser.cmdplay->text(), {"frmChooseNum", "&Play"}, true},
-        {chooser.cmdEnd->text(), {"frmChooseNum", "&Exit"}, true},
-        {chooser.lblB->text(), {"frmChooseNum", "B's"}, false},
-        {chooser.lblO->text(), {"frmChooseNum", "O's"}, false},
-        {chooser.list(2, 3).accessibleName(), {"frmChooseNum", "%1, row %2"}, true, true},
-        {play->windowTitle(), {"frmPlayGame", "Play Bingo!"}, true},
-        {play->cmdEnd->text(), {"frmPlayGame", "&END"}, true},
-        {play->cmdPause->text(), {"frmPlayGame", "&Pause"}, false},
-        {play->lblNewNum->text(), {"frmPlayGame", "New Number"}, true},
-        {play->lblCalled->text(), {"frmPlayGame", "The numbers called"}, true},
-        {play->lblCPUnos->text(), {"frmPlayGame", "The computers card"}, true},
-        {play->lblMyCards->text(), {"frmPlayGame", "These are your cards!"}, true},
+        {chooser.windowTitle(), {"bingo::frmChooseNum", "Choose Numbers"}, true},
+        {chooser.cmdRandom->text(), {"bingo::frmChooseNum", "&Random"}, true},
+        {chooser.cmdplay->text(), {"bingo::frmChooseNum", "&Play"}, true},
+        {chooser.cmdEnd->text(), {"bingo::frmChooseNum", "&Exit"}, true},
+        {chooser.lblB->text(), {"bingo::frmChooseNum", "B's"}, false},
+        {chooser.lblO->text(), {"bingo::frmChooseNum", "O's"}, false},
+        {chooser.list(2, 3).accessibleName(), {"bingo::frmChooseNum", "%1, row %2"}, true, true},
+        {play->windowTitle(), {"bingo::frmPlayGame", "Play Bingo!"}, true},
+        {play->cmdEnd->text(), {"bingo::frmPlayGame", "&END"}, true},
+        {play->cmdPause->text(), {"bingo::frmPlayGame", "&Pause"}, false},
+        {play->lblNewNum->text(), {"bingo::frmPlayGame", "New Number"}, true},
+        {play->lblCalled->text(), {"bingo::frmPlayGame", "The numbers called"}, true},
+        {play->lblCPUnos->text(), {"bingo::frmPlayGame", "The computers card"}, true},
+        {play->lblMyCards->text(), {"bingo::frmPlayGame", "These are your cards!"}, true},
     };
     play->cmdPause_Click();
-    shown.append({play->cmdPause->text(), {"frmPlayGame", "&Play"}, true});
-    shown.append({game.services.announced.last().text, {"frmPlayGame", "Paused"}, true});
+    shown.append({play->cmdPause->text(), {"bingo::frmPlayGame", "&Play"}, true});
+    shown.append({game.services.announced.last().text, {"bingo::frmPlayGame", "Paused"}, true});
     play->cmdPause_Click();
-    shown.append({game.services.announced.last().text, {"frmPlayGame", "Playing"}, true});
+    shown.append({game.services.announced.last().text, {"bingo::frmPlayGame", "Playing"}, true});
     // The player wins on row 1, then loses the next game to the computer's.
     for (int k = 0; k < bingo::ColumnCount; ++k) {
         game.call(Game::PlayerNumber(k, 0));
@@ -427,15 +429,15 @@ void tst_translations::captionsComeFromTheCatalogue()
         game.call(Game::ComputerNumber(k, 0));
     const QList<ScriptedServices::Box> &boxes = game.services.boxes;
     QCOMPARE(boxes.size(), 4);
-    const Text won{"frmPlayGame", "You got Bingo!! You WON!"};
-    const Text lost{"frmPlayGame", "Computer gets  bingo, you lose"};
-    const Text again{"frmPlayGame", "Play again?"};
+    const Text won{"bingo::frmPlayGame", "You got Bingo!! You WON!"};
+    const Text lost{"bingo::frmPlayGame", "Computer gets  bingo, you lose"};
+    const Text again{"bingo::frmPlayGame", "Play again?"};
     shown.append({boxes[0].text, won, true});
-    shown.append({boxes[0].title, {"frmPlayGame", "Winner"}, true});
+    shown.append({boxes[0].title, {"bingo::frmPlayGame", "Winner"}, true});
     shown.append({boxes[1].text, again, true});
-    shown.append({boxes[1].title, {"frmPlayGame", "Continue"}, true});
+    shown.append({boxes[1].title, {"bingo::frmPlayGame", "Continue"}, true});
     shown.append({boxes[2].text, lost, true});
-    shown.append({boxes[2].title, {"frmPlayGame", "Loser"}, true});
+    shown.append({boxes[2].title, {"bingo::frmPlayGame", "Loser"}, true});
 
     const auto place = [](const Shown &one, QString text) {
         return one.placed ? text.arg(QLatin1Char('N')).arg(4) : text;
@@ -486,9 +488,9 @@ void tst_translations::placeholdersSurvive()
     QFETCH(QString, language);
     const std::unique_ptr<QTranslator> catalogue = Catalogue(language);
     const Text texts[] = {
-        {"frmChooseNum", "%1, row %2"},
-        {"frmPlayGame", "Computer's %1 %2"},
-        {"frmPlayGame", "Your %1 %2"},
+        {"bingo::frmChooseNum", "%1, row %2"},
+        {"bingo::frmPlayGame", "Computer's %1 %2"},
+        {"bingo::frmPlayGame", "Your %1 %2"},
     };
     // A screen reader names a cell by its letter and number: a lost or
     // doubled %1 or %2 would name it wrongly.

@@ -20,11 +20,11 @@ struct Game {
     bingo::Module1 state;
     ScriptedRandom random;
     ScriptedServices services;
-    std::unique_ptr<frmChooseNum> chooser;
+    std::unique_ptr<bingo::frmChooseNum> chooser;
 
-    Game() : chooser(std::make_unique<frmChooseNum>(state, random, services)) {}
+    Game() : chooser(std::make_unique<bingo::frmChooseNum>(state, random, services)) {}
 
-    frmPlayGame *play() const { return chooser->playWindow(); }
+    bingo::frmPlayGame *play() const { return chooser->playWindow(); }
 
     // Picks place p (0..14) in every list of the card as places(column, row) says.
     template <typename Places>
@@ -50,7 +50,7 @@ struct Game {
     }
 
     // Fills the player's card, scripts the computer's and presses Play.
-    frmPlayGame *start()
+    bingo::frmPlayGame *start()
     {
         chooser->show();
         pick(PlayerPlace);
@@ -72,9 +72,9 @@ struct Game {
 
 // The pixel rectangle of a row of a layout table, moved down by some steps
 // for an element of a control array.
-inline QRect Designed(const ControlDesign &design, int steps = 0, int step = 0)
+inline QRect Designed(const bingo::ControlDesign &design, int steps = 0, int step = 0)
 {
-    return PixelRect(Below(design.Rect, steps, step));
+    return bingo::PixelRect(bingo::Below(design.Rect, steps, step));
 }
 
 #endif

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+using namespace bingo;
+
 // A place per list of the card (-1 blank), by column and row.
 using Places = std::function<int(int, int)>;
 Q_DECLARE_METATYPE(Places)

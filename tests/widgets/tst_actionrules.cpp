@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 
+using namespace bingo;
+
 // Every press of a control does what the game allows in the state it is in,
 // whichever way the press arrives: a click, the control's access key typed
 // into its window, or a screen reader's press action, which reaches the

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+using namespace bingo;
+
 using bingo::ColumnCount;
 using bingo::RowCount;
 

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+using namespace bingo;
+
 using bingo::ColumnOffset;
 
 namespace {

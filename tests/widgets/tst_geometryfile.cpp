@@ -10,6 +10,8 @@
 
 #include <functional>
 
+using namespace bingo;
+
 namespace {
 
 using Control = std::function<QWidget *(Game &)>;

@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QTest>
 
+using namespace bingo;
+
 class tst_ReachableWindows : public QObject {
     Q_OBJECT
 private slots:

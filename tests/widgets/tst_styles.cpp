@@ -6,6 +6,8 @@
 #include <QScopeGuard>
 #include <QStyle>
 
+using namespace bingo;
+
 // Both windows under the style a player starts the game with, as CTest sets
 // it in QT_STYLE_OVERRIDE, read from their pixels: every list shows its whole
 // number inside its designed size, and every caption is drawn whole and

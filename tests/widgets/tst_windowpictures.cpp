@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace bingo;
+
 namespace {
 
 // The picture's pixel at (x, y), read from its bytes as the layout says.
