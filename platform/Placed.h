@@ -12,28 +12,27 @@ class Placed : public Widget {
 public:
     using Widget::Widget;
 
-    int Left() const { return m_twips.Left; }
-    int Top() const { return m_twips.Top; }
-    int Width() const { return m_twips.Width; }
-    int Height() const { return m_twips.Height; }
-    const TwipRect &twips() const { return m_twips; }
+    int leftTwips() const { return m_twips.Left; }
+    int topTwips() const { return m_twips.Top; }
+    int widthTwips() const { return m_twips.Width; }
+    int heightTwips() const { return m_twips.Height; }
 
-    void setLeft(int twips)
+    void setLeftTwips(int twips)
     {
         m_twips.Left = twips;
         place();
     }
-    void setTop(int twips)
+    void setTopTwips(int twips)
     {
         m_twips.Top = twips;
         place();
     }
-    void setWidth(int twips)
+    void setWidthTwips(int twips)
     {
         m_twips.Width = twips;
         place();
     }
-    void setHeight(int twips)
+    void setHeightTwips(int twips)
     {
         m_twips.Height = twips;
         place();

@@ -79,17 +79,17 @@ void frmChooseNum::Form_Load()
 
     for (int i = 1; i < RowCount; ++i) {
         Label &number = lblNo.load(i);
-        number.setHeight(lblNo(i - 1).Height());
-        number.setTop(lblNo(i - 1).Top() + ChooseNumLayout::RowStep);
-        number.setLeft(lblNo(i - 1).Left());
-        number.setWidth(lblNo(i - 1).Width());
+        number.setHeightTwips(lblNo(i - 1).heightTwips());
+        number.setTopTwips(lblNo(i - 1).topTwips() + ChooseNumLayout::RowStep);
+        number.setLeftTwips(lblNo(i - 1).leftTwips());
+        number.setWidthTwips(lblNo(i - 1).widthTwips());
         number.setCaption(QString::number(i + 1));
         number.show();
         for (ControlArray<DropDownList> *column : m_columns) {
             DropDownList &list = column->load(i);
-            list.setTop((*column)(i - 1).Top() + ChooseNumLayout::RowStep);
-            list.setLeft((*column)(i - 1).Left());
-            list.setWidth((*column)(i - 1).Width());
+            list.setTopTwips((*column)(i - 1).topTwips() + ChooseNumLayout::RowStep);
+            list.setLeftTwips((*column)(i - 1).leftTwips());
+            list.setWidthTwips((*column)(i - 1).widthTwips());
             list.show();
         }
     }

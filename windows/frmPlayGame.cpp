@@ -149,7 +149,8 @@ void frmPlayGame::Form_Load()
             ControlArray<Label> &row = boardRow(column);
             Label &number = row.load(k);
             number.setCaption(QString::number(ColumnOffset(column) + k));
-            number.setLeft(row(k - 1).Left() + row(k - 1).Width() + PlayGameLayout::BoardGap);
+            number.setLeftTwips(row(k - 1).leftTwips() + row(k - 1).widthTwips()
+                                + PlayGameLayout::BoardGap);
         }
     }
 
@@ -161,19 +162,19 @@ void frmPlayGame::Form_Load()
         for (ControlArray<Label> *column : m_computer) {
             Label &cell = (*column)(r);
             const Label &above = (*column)(r - 1);
-            cell.setHeight(above.Height());
-            cell.setWidth(above.Width());
-            cell.setLeft(above.Left());
-            cell.setTop(above.Top() + PlayGameLayout::ComputerStep);
+            cell.setHeightTwips(above.heightTwips());
+            cell.setWidthTwips(above.widthTwips());
+            cell.setLeftTwips(above.leftTwips());
+            cell.setTopTwips(above.topTwips() + PlayGameLayout::ComputerStep);
             cell.show();
         }
         for (ControlArray<Label> *column : m_player) {
             Label &cell = (*column)(r);
             const Label &above = (*column)(r - 1);
-            cell.setTop(above.Top() + PlayGameLayout::PlayerStep);
-            cell.setLeft(above.Left());
-            cell.setWidth(above.Width());
-            cell.setHeight(above.Height());
+            cell.setTopTwips(above.topTwips() + PlayGameLayout::PlayerStep);
+            cell.setLeftTwips(above.leftTwips());
+            cell.setWidthTwips(above.widthTwips());
+            cell.setHeightTwips(above.heightTwips());
             cell.show();
         }
     }

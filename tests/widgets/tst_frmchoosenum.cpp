@@ -223,12 +223,12 @@ void tst_frmChooseNum::loadSeedsOnceAndCopiesRowsFromTheRowAbove()
         QCOMPARE(row.palette().color(QPalette::Window), first.palette().color(QPalette::Window));
         QCOMPARE(row.frameShape(), first.frameShape());
         QCOMPARE(row.design().AutoSize, first.design().AutoSize);
-        QCOMPARE(row.Left(), first.Left());
-        QCOMPARE(row.Top(), first.Top() + ChooseNumLayout::RowStep * r);
+        QCOMPARE(row.leftTwips(), first.leftTwips());
+        QCOMPARE(row.topTwips(), first.topTwips() + ChooseNumLayout::RowStep * r);
         for (int k = 0; k < 5; ++k) {
             QCOMPARE(w.list(k, r).font(), w.list(k, 0).font());
-            QCOMPARE(w.list(k, r).Left(), w.list(k, 0).Left());
-            QCOMPARE(w.list(k, r).Top(),
+            QCOMPARE(w.list(k, r).leftTwips(), w.list(k, 0).leftTwips());
+            QCOMPARE(w.list(k, r).topTwips(),
                      ChooseNumLayout::Lists[k]->Rect.Top + ChooseNumLayout::RowStep * r);
             QCOMPARE(w.list(k, r).height(), w.list(k, 0).height());
         }

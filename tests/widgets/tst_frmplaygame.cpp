@@ -183,26 +183,27 @@ void tst_frmPlayGame::boardIsPlacedByItsRule()
         ControlArray<Label> &row = play.boardRow(k);
         QCOMPARE(row.lowest(), 1);
         QCOMPARE(row.highest(), 15);
-        QCOMPARE(row(1).Left(), design.Left);
+        QCOMPARE(row(1).leftTwips(), design.Left);
         for (int i = 1; i <= 15; ++i) {
             const Label &number = row(i);
             QCOMPARE(number.text(), QString::number(ColumnOffset(k) + i));
-            QCOMPARE(number.Top(), design.Top);
+            QCOMPARE(number.topTwips(), design.Top);
             QCOMPARE(number.y(), Pixels(design.Top));
             QVERIFY(!number.isVisibleTo(&play));
             if (i > 1)
-                QCOMPARE(number.Left(),
-                         row(i - 1).Left() + row(i - 1).Width() + PlayGameLayout::BoardGap);
+                QCOMPARE(number.leftTwips(), row(i - 1).leftTwips() + row(i - 1).widthTwips()
+                                                 + PlayGameLayout::BoardGap);
             // The caption fits its label; only row B keeps one fixed width.
             QVERIFY(number.fontMetrics().horizontalAdvance(number.text()) <= number.width() + 1);
             if (k == 0)
-                QCOMPARE(number.Width(), design.Width);
+                QCOMPARE(number.widthTwips(), design.Width);
         }
         // The last number ends left of the buttons.
-        QVERIFY(row(15).Left() + row(15).Width() < PlayGameLayout::Design("cmdEnd").Rect.Left);
+        QVERIFY(row(15).leftTwips() + row(15).widthTwips()
+                < PlayGameLayout::Design("cmdEnd").Rect.Left);
         QVERIFY(row(15).geometry().right() < play.cmdEnd->x());
     }
-    QCOMPARE(play.lblBno(15).Left(), BoardLeft(15));
+    QCOMPARE(play.lblBno(15).leftTwips(), BoardLeft(15));
 }
 
 void tst_frmPlayGame::everyBoardRowStepsAsRowB_data()
@@ -221,7 +222,7 @@ void tst_frmPlayGame::everyBoardRowStepsAsRowB()
     ControlArray<Label> &row = play.boardRow(column);
     for (int i = 1; i <= 15; ++i) {
         const Label &number = row(i);
-        QCOMPARE(number.Left(), BoardLeft(i));
+        QCOMPARE(number.leftTwips(), BoardLeft(i));
         QCOMPARE(number.x(), Pixels(BoardLeft(i)));
         if (number.text().size() == 2)
             QCOMPARE(number.width(), 12);
