@@ -251,7 +251,7 @@ void LanguageColumns()
 
 } // namespace
 
-class tst_translations : public QObject {
+class tst_Translations : public QObject {
     Q_OBJECT
 private slots:
     void init() { TranslateInto(QLocale(QLocale::English)); }
@@ -292,7 +292,7 @@ private:
     }
 };
 
-void tst_translations::localePicksTheCatalogue_data()
+void tst_Translations::localePicksTheCatalogue_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
@@ -326,7 +326,7 @@ void tst_translations::localePicksTheCatalogue_data()
                        << "";
 }
 
-void tst_translations::localePicksTheCatalogue()
+void tst_Translations::localePicksTheCatalogue()
 {
     QFETCH(QString, locale);
     QFETCH(QString, language);
@@ -338,7 +338,7 @@ void tst_translations::localePicksTheCatalogue()
              language.isEmpty());
 }
 
-void tst_translations::captionsFitTheirControls_data()
+void tst_Translations::captionsFitTheirControls_data()
 {
     // Debian's own styles: Qt's, and adwaita-qt6's, which GNOME users get and
     // which pads its buttons more.
@@ -354,7 +354,7 @@ void tst_translations::captionsFitTheirControls_data()
         LanguageRows(style);
 }
 
-void tst_translations::captionsFitTheirControls()
+void tst_Translations::captionsFitTheirControls()
 {
     QFETCH(QString, style);
     QFETCH(QString, locale);
@@ -378,7 +378,7 @@ void tst_translations::captionsFitTheirControls()
     VerifyLayout(*play);
 }
 
-void tst_translations::captionsComeFromTheCatalogue()
+void tst_Translations::captionsComeFromTheCatalogue()
 {
     QFETCH(QString, locale);
     QFETCH(QString, language);
@@ -457,7 +457,7 @@ void tst_translations::captionsComeFromTheCatalogue()
     QCOMPARE(play->lblB->text(), QStringLiteral("B:"));
 }
 
-void tst_translations::accessKeysStayUnique()
+void tst_Translations::accessKeysStayUnique()
 {
     QFETCH(QString, locale);
     QFETCH(QString, language);
@@ -483,7 +483,7 @@ void tst_translations::accessKeysStayUnique()
     VerifyAccessKeys({buttons[0], buttons[1]});
 }
 
-void tst_translations::placeholdersSurvive()
+void tst_Translations::placeholdersSurvive()
 {
     QFETCH(QString, language);
     const std::unique_ptr<QTranslator> catalogue = Catalogue(language);
@@ -503,7 +503,7 @@ void tst_translations::placeholdersSurvive()
     }
 }
 
-void tst_translations::boxesSpeakTheLanguage_data()
+void tst_Translations::boxesSpeakTheLanguage_data()
 {
     LanguageColumns();
     QTest::addColumn<QString>("yes");
@@ -516,7 +516,7 @@ void tst_translations::boxesSpeakTheLanguage_data()
             << QString::fromUtf8(language.ok);
 }
 
-void tst_translations::boxesSpeakTheLanguage()
+void tst_Translations::boxesSpeakTheLanguage()
 {
     QFETCH(QString, locale);
     QFETCH(QString, language);
@@ -545,5 +545,5 @@ void tst_translations::boxesSpeakTheLanguage()
     }
 }
 
-QTEST_MAIN(tst_translations)
+QTEST_MAIN(tst_Translations)
 #include "tst_translations.moc"

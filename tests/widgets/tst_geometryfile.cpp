@@ -26,7 +26,7 @@ QRect Rect(const QJsonObject &g)
 
 Q_DECLARE_METATYPE(ControlDesign)
 
-class tst_geometryFile : public QObject {
+class tst_GeometryFile : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -51,7 +51,7 @@ private:
     std::unique_ptr<Game> game;
 };
 
-void tst_geometryFile::initTestCase()
+void tst_GeometryFile::initTestCase()
 {
     const QString path = qEnvironmentVariable("BINGO_GEOMETRY");
     QFile file(path);
@@ -65,20 +65,20 @@ void tst_geometryFile::initTestCase()
              QStringList({QStringLiteral("frmChooseNum"), QStringLiteral("frmPlayGame")}));
 }
 
-void tst_geometryFile::init()
+void tst_GeometryFile::init()
 {
     game = std::make_unique<Game>();
     QVERIFY(game->start());
 }
 
-void tst_geometryFile::fileHoldsEveryControlWhereTheWindowHasIt_data()
+void tst_GeometryFile::fileHoldsEveryControlWhereTheWindowHasIt_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("choose") << QStringLiteral("frmChooseNum");
     QTest::newRow("play") << QStringLiteral("frmPlayGame");
 }
 
-void tst_geometryFile::fileHoldsEveryControlWhereTheWindowHasIt()
+void tst_GeometryFile::fileHoldsEveryControlWhereTheWindowHasIt()
 {
     QFETCH(QString, name);
     const QWidget *live = window(name);
@@ -106,7 +106,7 @@ void tst_geometryFile::fileHoldsEveryControlWhereTheWindowHasIt()
     QCOMPARE(filedNames, liveNames);
 }
 
-void tst_geometryFile::eachNameIsThatControls_data()
+void tst_GeometryFile::eachNameIsThatControls_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
@@ -154,7 +154,7 @@ void tst_geometryFile::eachNameIsThatControls_data()
                                   << Control([](Game &g) { return &g.play()->lblbigono(4); });
 }
 
-void tst_geometryFile::eachNameIsThatControls()
+void tst_GeometryFile::eachNameIsThatControls()
 {
     QFETCH(QString, window);
     QFETCH(QString, name);
@@ -164,7 +164,7 @@ void tst_geometryFile::eachNameIsThatControls()
     QCOMPARE(Rect(controls[name].toObject()), control(*game)->geometry());
 }
 
-void tst_geometryFile::everyRowOfTheLayoutIsFiledInPlace_data()
+void tst_GeometryFile::everyRowOfTheLayoutIsFiledInPlace_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<ControlDesign>("design");
@@ -176,7 +176,7 @@ void tst_geometryFile::everyRowOfTheLayoutIsFiledInPlace_data()
 
 // The lowest element of an array, or the single control, stands where its
 // row puts it; a label that sizes itself to its text keeps only its corner.
-void tst_geometryFile::everyRowOfTheLayoutIsFiledInPlace()
+void tst_GeometryFile::everyRowOfTheLayoutIsFiledInPlace()
 {
     QFETCH(QString, window);
     QFETCH(ControlDesign, design);
@@ -192,5 +192,5 @@ void tst_geometryFile::everyRowOfTheLayoutIsFiledInPlace()
         QCOMPARE(filed.size(), designed.size());
 }
 
-QTEST_MAIN(tst_geometryFile)
+QTEST_MAIN(tst_GeometryFile)
 #include "tst_geometryfile.moc"
