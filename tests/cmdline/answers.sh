@@ -4,7 +4,7 @@
 # With nothing to refuse it says that it needs a graphical session. All of it
 # in the player's language where the game has a catalogue, before any
 # QApplication exists; option names and the program's name as typed.
-#   nodisplay.sh PROGRAM VERSION
+#   answers.sh PROGRAM VERSION
 set -euo pipefail
 program=$1 version=$2
 scratch=$(mktemp -d)

@@ -1,7 +1,7 @@
 """The game started where no display answers: one line on stderr that it
 needs a graphical session, status 1, never Qt's abort. Platforms that need
 no display (offscreen, minimal) still start.
-    nodisplay.py PATH-TO-BINGO"""
+    dead_display.py PATH-TO-BINGO"""
 import os
 import shutil
 import signal
