@@ -55,7 +55,7 @@ bool ReachableWindows::eventFilter(QObject *watched, QEvent *event)
         if (OnWayland() && !event->spontaneous()) {
             window->setMaximumSize(window->minimumSize());
             m_pinned.insert(window);
-            WatchMinimise(window);
+            watchMinimise(window);
         }
         break;
     case QEvent::Paint:
@@ -83,7 +83,7 @@ bool ReachableWindows::eventFilter(QObject *watched, QEvent *event)
 // alone, which the widget never hears of, and Wayland has no way back from a
 // minimise but a new mapping: the window is shown anew. A box is left as it
 // is, since hiding it would answer it.
-void ReachableWindows::WatchMinimise(QWidget *window)
+void ReachableWindows::watchMinimise(QWidget *window)
 {
     QWindow *native = window->windowHandle();
     if (!native) {

@@ -21,7 +21,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void WatchMinimise(QWidget *window);
+    void watchMinimise(QWidget *window);
 
     QSet<QObject *> m_pinned;  // shown, not drawn yet: held at their own size
     QSet<QObject *> m_watched; // native windows whose minimise is undone

@@ -39,7 +39,7 @@ bool ScreenReaderNotice::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ScreenReaderNotice::say(const QString &text)
+void ScreenReaderNotice::showLine(const QString &text)
 {
     // A reader speaks a notification as it is shown, so one line twice is
     // spoken twice.
@@ -63,7 +63,7 @@ void ScreenReaderNotice::Say(QWidget *window, const QString &text)
                 next = notice;
     }
     next->m_lastUsed = ++uses;
-    next->say(text);
+    next->showLine(text);
 }
 
 } // namespace bingo

@@ -27,7 +27,7 @@ protected:
 
 private:
     explicit ScreenReaderNotice(QWidget *window);
-    void say(const QString &text);
+    void showLine(const QString &text);
 
     quint64 m_lastUsed = 0;
 };

@@ -320,7 +320,7 @@ void tst_Soak::clickCell(int column, int row)
     bingo::Marks expected = play.playerMarks();
     expected[column][row] = expected[column][row] || m_called[game.state.PlayerCard[column][row]];
     QTest::mouseClick(&play.playerColumn(column)(row), Qt::LeftButton);
-    Game::runQueued(); // a winning mark's boxes follow the click
+    Game::RunQueued(); // a winning mark's boxes follow the click
     ++m_clicks;
     QCOMPARE(play.playerMarks(), expected);
     if (AnyLine(expected)) {

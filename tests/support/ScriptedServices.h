@@ -28,7 +28,7 @@ public:
         boxes.append({text, title, false});
         if (modal) {
             auto box = bingo::DesktopServices::MakeMessageBox(owner, text, title);
-            Open(*box, box->buttons().constFirst());
+            open(*box, box->buttons().constFirst());
         } else if (whileBoxOpen) {
             whileBoxOpen();
         }
@@ -40,7 +40,7 @@ public:
         const bool yes = answers.isEmpty() ? true : answers.takeFirst();
         if (modal) {
             auto box = bingo::DesktopServices::MakeQuestionBox(owner, text, title);
-            Open(*box, box->findChild<QAbstractButton *>(yes ? QStringLiteral("yes")
+            open(*box, box->findChild<QAbstractButton *>(yes ? QStringLiteral("yes")
                                                              : QStringLiteral("no")));
             return box->clickedButton()
                    && box->clickedButton()->objectName() == QLatin1String("yes");
@@ -71,7 +71,7 @@ public:
     bool modal = false;
 
 private:
-    void Open(QMessageBox &box, QAbstractButton *answer)
+    void open(QMessageBox &box, QAbstractButton *answer)
     {
         QTimer::singleShot(0, &box, [this, answer] {
             if (whileBoxOpen)

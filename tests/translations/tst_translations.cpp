@@ -422,7 +422,7 @@ void tst_Translations::captionsComeFromTheCatalogue()
         game.call(Game::PlayerNumber(k, 0));
         QTest::mouseClick(&play->playerColumn(k)(0), Qt::LeftButton);
     }
-    Game::runQueued(); // the winner's boxes follow the winning click
+    Game::RunQueued(); // the winner's boxes follow the winning click
     game.scriptComputerCard();
     chooser.cmdplay->click();
     for (int k = 0; k < bingo::ColumnCount; ++k)

@@ -61,7 +61,7 @@ struct Game {
 
     // Runs what the windows queued to follow the event in hand: the boxes
     // that come after a winning mark.
-    static void runQueued() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
+    static void RunQueued() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 
     void call(int number)
     {

@@ -180,7 +180,7 @@ void tst_Accessibility::pressActionMarksExactlyAsAClick()
     }
     QVERIFY(game->services.boxes.isEmpty());
     QVERIFY(!play.tmrCallNumber.isActive());
-    Game::runQueued();
+    Game::RunQueued();
     QCOMPARE(game->services.boxes.size(), 2);
     QCOMPARE(game->services.boxes[0].title, QStringLiteral("Winner"));
 }

@@ -315,7 +315,7 @@ void tst_ActionRules::pressDoesWhatTheStateAllows()
             game.call(Game::PlayerNumber(k, 1));
         for (int k = 0; k < 5; ++k)
             game.play()->playerColumn(k)(1).press();
-        Game::runQueued();
+        Game::RunQueued();
     };
     auto computerWins = [&] {
         for (int r = 0; r < 5; ++r)

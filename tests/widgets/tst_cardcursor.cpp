@@ -329,7 +329,7 @@ void tst_CardCursor::winningDaubByKeyOpensTheBoxesAsAClick()
     // As after a click: the calls stop, the boxes follow once the key has returned.
     QVERIFY(!play.tmrCallNumber.isActive());
     QVERIFY(game->services.boxes.isEmpty());
-    Game::runQueued();
+    Game::RunQueued();
     QCOMPARE(game->services.boxes.size(), 2);
     QCOMPARE(game->services.boxes[0].title, QStringLiteral("Winner"));
     QCOMPARE(game->services.boxes[1].title, QStringLiteral("Continue"));

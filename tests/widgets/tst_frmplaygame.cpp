@@ -73,7 +73,7 @@ void VerifyFreshGame(Game &game)
 void ClickCell(frmPlayGame &play, int column, int row)
 {
     QTest::mouseClick(&play.playerColumn(column)(row), Qt::LeftButton);
-    Game::runQueued();
+    Game::RunQueued();
 }
 
 } // namespace
@@ -599,7 +599,7 @@ void tst_frmPlayGame::nothingHappensBetweenTheWinningMarkAndItsBoxes()
     QCOMPARE(play.cmdPause->text(), QStringLiteral("&Pause"));
     QTest::mouseClick(&play.lblbigono(0), Qt::LeftButton);
     QVERIFY(!play.playerMarks()[4][0]);
-    Game::runQueued();
+    Game::RunQueued();
     QCOMPARE(game->services.boxes.size(), 2);
     QCOMPARE(game->services.boxes[0].title, QStringLiteral("Winner"));
     QVERIFY(game->chooser->isVisible());
