@@ -23,7 +23,6 @@
 #include <map>
 #include <string>
 
-
 extern char **environ;
 
 namespace {

@@ -4,7 +4,6 @@
 
 namespace bingo {
 
-
 AccessibleCard::AccessibleCard(CardCursor *card) : QAccessibleWidget(card, QAccessible::Table) {}
 
 CardCursor *AccessibleCard::card() const

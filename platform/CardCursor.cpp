@@ -9,7 +9,6 @@
 
 namespace bingo {
 
-
 CardCursor::CardCursor(QWidget *window, const Cells &cells, const QRect &area, QColor frame)
     : QWidget(window), m_cells(cells), m_frame(frame)
 {

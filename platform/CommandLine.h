@@ -22,7 +22,6 @@ struct CommandLineAnswer {
     QString standardError;
 };
 
-
 // Reads a whole command line, the program's name first, and answers in the
 // catalogue's language (English when null). Option names and the program's
 // name stay as they are typed.

@@ -69,7 +69,6 @@ public:
     const Marks &playerMarks() const { return m_playerMarks; }
     const Marks &computerMarks() const { return m_computerMarks; }
 
-
     QTimer tmrCallNumber;
     CommandButton *cmdEnd;
     CommandButton *cmdPause;
