@@ -3,10 +3,7 @@
 
 #include "AnsweringServices.h"
 #include "Bench.h"
-#include "Module1.h"
-#include "ScriptedRandom.h"
-#include "frmChooseNum.h"
-#include "frmPlayGame.h"
+#include "ScriptedGame.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,59 +14,24 @@
     std::exit(1);
 }
 
-// The real windows over scripted random values, every question answered Yes,
-// each watched for its paints.
-struct Harness {
-    bingo::Module1 state;
-    ScriptedRandom random;
-    AnsweringServices services;
-    bingo::frmChooseNum chooser{state, random, services};
-    PaintWatch chooserPaint{[this] { return &chooser; }};
+// The tests' scripted game, every question answered Yes, each window
+// watched for its paints.
+struct Harness : ScriptedGame<AnsweringServices> {
+    PaintWatch chooserPaint{[this] { return chooser.get(); }};
     PaintWatch playPaint{[this] { return play(); }};
 
     // Every timed run starts from the chooser on screen and painted.
     void showChooser()
     {
-        chooser.show();
+        chooser->show();
         if (!WaitUntil([this] { return chooserPaint.done(); }))
             Fail("the chooser was never painted");
-    }
-
-    bingo::frmPlayGame *play() const { return chooser.playWindow(); }
-
-    // The player's card: row r of each column holds its (15 - r)th number.
-    void pickCard()
-    {
-        for (int k = 0; k < bingo::ColumnCount; ++k)
-            for (int r = 0; r < bingo::RowCount; ++r)
-                chooser.setSelectedPosition(k, r, 14 - r);
-    }
-
-    // The next computer card: row r of each column holds its (r + 1)th number.
-    void scriptComputerCard()
-    {
-        for (int r = 0; r < bingo::RowCount; ++r)
-            for (int k = 0; k < bingo::ColumnCount; ++k)
-                random.script(ScriptedRandom::Position(r));
     }
 
     // The i-th of 50 numbers that card never holds: places 6..15, B to O in turn.
     static int NumberNotOnComputerCard(int i)
     {
         return bingo::ColumnOffset(i % bingo::ColumnCount) + 6 + i / bingo::ColumnCount % 10;
-    }
-
-    void call(int number)
-    {
-        random.script(ScriptedRandom::Number(number));
-        play()->tmrCallNumber_Timer();
-    }
-
-    // Column B of the scripted computer card, then Yes to "Play again?".
-    void computerWins()
-    {
-        for (int r = 0; r < bingo::RowCount; ++r)
-            call(state.ComputerCard[0][r]);
     }
 };
 

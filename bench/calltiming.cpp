@@ -40,13 +40,13 @@ private:
 
 void TimeGame(Harness &h, int calls, const char *prefix)
 {
-    h.pickCard();
+    h.pickPlayerCard();
     h.scriptComputerCard();
     for (int i = 0; i < calls; ++i)
         h.random.script(ScriptedRandom::Number(Harness::NumberNotOnComputerCard(i)));
 
     h.playPaint.arm();
-    h.chooser.cmdplay->click();
+    h.chooser->cmdplay->click();
     const double shown = NowMs();
     frmPlayGame &play = *h.play();
     const int remaining = play.tmrCallNumber.remainingTime();
@@ -95,8 +95,8 @@ int main(int argc, char *argv[])
     TimeGame(h, calls, "");
     if (laterCalls > 0) {
         h.chooserPaint.arm();
-        h.computerWins();
-        if (!h.chooser.isVisible() || !WaitUntil([&] { return h.chooserPaint.done(); }))
+        h.callComputerLine();
+        if (!h.chooser->isVisible() || !WaitUntil([&] { return h.chooserPaint.done(); }))
             Fail("the chooser did not come back after the game");
         TimeGame(h, laterCalls, "later-");
     }

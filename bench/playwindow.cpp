@@ -31,12 +31,12 @@ int main(int argc, char *argv[])
     h.showChooser();
 
     for (int game = 0; game <= laterGames; ++game) {
-        h.pickCard();
+        h.pickPlayerCard();
         h.scriptComputerCard();
         Idle(ThinkMs);
         h.playPaint.arm();
         const double accepted = NowMs();
-        h.chooser.cmdplay->click();
+        h.chooser->cmdplay->click();
         const double shown = NowMs();
         if (!WaitUntil([&] { return h.playPaint.done(); }))
             Fail("the play window was never painted");
@@ -45,8 +45,8 @@ int main(int argc, char *argv[])
                     h.playPaint.seenMs() - accepted);
 
         h.chooserPaint.arm();
-        h.computerWins();
-        if (!h.chooser.isVisible() || !WaitUntil([&] { return h.chooserPaint.done(); }))
+        h.callComputerLine();
+        if (!h.chooser->isVisible() || !WaitUntil([&] { return h.chooserPaint.done(); }))
             Fail("the chooser did not come back after the game");
     }
     return 0;

@@ -46,9 +46,9 @@ int main(int argc, char *argv[])
     long unpainted = 0;
     const double start = NowMs();
     for (long game = 1; game <= reportAt.back(); ++game) {
-        h.chooser.cmdRandom->click();
+        h.chooser->cmdRandom->click();
         h.playPaint.arm();
-        h.chooser.cmdplay->click();
+        h.chooser->cmdplay->click();
         if (!h.play() || !h.play()->isVisible())
             Fail("Play did not start a game on a random card");
         unpainted += !WaitUntil([&] { return h.playPaint.done(); }, 2000);
@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
             if (h.services.answered == answered)
                 MarkCall(h);
         }
-        if (h.services.answered != answered + 1 || !h.chooser.isVisible())
+        if (h.services.answered != answered + 1 || !h.chooser->isVisible())
             Fail("a game did not end in one answered outcome");
         h.chooserPaint.arm();
         unpainted += !WaitUntil([&] { return h.chooserPaint.done(); }, 2000);

@@ -1,11 +1,10 @@
 #include "CardRules.h"
 #include "GridLists.h"
+#include "LegalCard.h"
 #include "Module1.h"
 #include "ScriptedRandom.h"
 
 #include <QTest>
-
-#include <set>
 
 using namespace bingo;
 
@@ -21,20 +20,6 @@ GridLists LegalCard()
         for (int r = 0; r < RowCount; ++r)
             lists.pick(k, r, ColumnOffset(k) + r + 1);
     return lists;
-}
-
-bool IsLegal(const Card &card)
-{
-    for (int k = 0; k < ColumnCount; ++k) {
-        std::set<int> seen;
-        for (int r = 0; r < RowCount; ++r) {
-            const int n = card[k][r];
-            if (n <= ColumnOffset(k) || n > ColumnOffset(k) + NumbersPerColumn
-                || !seen.insert(n).second)
-                return false;
-        }
-    }
-    return true;
 }
 
 Card CardOf(const GridLists &lists)
@@ -217,7 +202,7 @@ void tst_CardRules::computerCardsAreLegal()
         ScriptedRandom random(seed);
         Module1 state;
         MakeComputerCard(state, random);
-        QVERIFY2(IsLegal(state.ComputerCard), qPrintable(QString::number(seed)));
+        QVERIFY2(IsLegalCard(state.ComputerCard), qPrintable(QString::number(seed)));
     }
 }
 
@@ -247,7 +232,7 @@ void tst_CardRules::randomFillIsLegalAndAccepted()
         ScriptedRandom random(seed);
         GridLists lists;
         ChooseNumbersAtRandom(lists, random);
-        QVERIFY2(IsLegal(CardOf(lists)), qPrintable(QString::number(seed)));
+        QVERIFY2(IsLegalCard(CardOf(lists)), qPrintable(QString::number(seed)));
 
         Module1 state;
         ReadPlayerCard(state, lists);

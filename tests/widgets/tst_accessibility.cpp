@@ -141,8 +141,7 @@ void tst_Accessibility::cardCellsSayLetterNumberAndWhose()
         }
     }
     // A later game names the cells by its own cards.
-    for (int r = 0; r < 5; ++r)
-        game->call(game->state.ComputerCard[0][r]);
+    game->callComputerLine();
     for (int r = 0; r < 5; ++r)
         for (int k = 0; k < 5; ++k)
             game->random.script(ScriptedRandom::Position(14 - r));
@@ -346,8 +345,7 @@ void tst_Accessibility::boardRowsSummariseTheirCalls()
     QCOMPARE(play.lblB->text(), QStringLiteral("B:"));
 
     // The next game starts with an empty board.
-    for (int r = 0; r < 5; ++r)
-        game->call(game->state.ComputerCard[0][r]);
+    game->callComputerLine();
     game->scriptComputerCard();
     game->chooser->cmdplay->click();
     QCOMPARE(Name(play.lblB), QStringLiteral("B: none called"));

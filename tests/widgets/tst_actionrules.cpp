@@ -317,10 +317,6 @@ void tst_ActionRules::pressDoesWhatTheStateAllows()
             game.play()->playerColumn(k)(1).press();
         Game::RunQueued();
     };
-    auto computerWins = [&] {
-        for (int r = 0; r < 5; ++r)
-            game.call(Game::ComputerNumber(0, r));
-    };
     auto pressInBox = [&](const QString &title) {
         game.services.whileBoxOpen = [&, title] {
             if (!pressed && game.services.boxes.constLast().title == title) {
@@ -355,11 +351,11 @@ void tst_ActionRules::pressDoesWhatTheStateAllows()
         case State::Continue:
             pressInBox(state == State::Loser ? QStringLiteral("Loser")
                                              : QStringLiteral("Continue"));
-            computerWins();
+            game.callComputerLine();
             boxes = QStringList{"Loser", "Continue"};
             break;
         case State::AfterYes:
-            computerWins();
+            game.callComputerLine();
             QVERIFY(QTest::qWaitForWindowActive(game.chooser.get()));
             boxes = QStringList{"Loser", "Continue"};
             press();

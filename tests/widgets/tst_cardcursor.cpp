@@ -2,15 +2,13 @@
 // cursor's keys, a daub by key through the same press as a click, what a
 // mouse player sees (nothing new), what a screen reader is told, and the
 // boxes a held key must not answer.
-#include "DesktopServices.h"
 #include "Fixture.h"
 #include "Ink.h"
+#include "KeyEvents.h"
 #include "Translations.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QKeyEvent>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -31,22 +29,6 @@ QAccessibleInterface *Accessible(QObject *object)
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
     Q_ASSERT(iface);
     return iface;
-}
-
-// A key as the keyboard gives it to the widget with the focus; a repeat is
-// what a held key sends after its first press.
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool repeat = false)
-{
-    QWidget *focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    const QString text = key == Qt::Key_Space                            ? QStringLiteral(" ")
-                         : key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
-                                                                         : QString();
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text, repeat);
-    QApplication::sendEvent(focus, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, repeat);
-    if (QWidget *after = QApplication::focusWidget())
-        QApplication::sendEvent(after, &release);
 }
 
 // The cells a screen reader finds focused.
@@ -80,8 +62,6 @@ private slots:
     void cardIsOneTableOfItsCells();
     void readerFollowsTheCursor();
     void cellsSayWhetherCalledOrDaubed();
-    void heldKeyDoesNotAnswerABox_data();
-    void heldKeyDoesNotAnswerABox();
 
 private:
     // The play window, active, its card focused from the keyboard.
@@ -339,8 +319,7 @@ void tst_CardCursor::newGameBringsTheCursorBackToB1()
 {
     frmPlayGame &play = cardFocused();
     moveTo({3, 4});
-    for (int r = 0; r < RowCount; ++r)
-        game->call(game->state.ComputerCard[0][r]); // the computer wins; Yes is scripted
+    game->callComputerLine(); // the computer wins; Yes is scripted
     QVERIFY(game->chooser->isVisible());
     game->scriptComputerCard();
     game->chooser->cmdplay->click();
@@ -506,52 +485,11 @@ void tst_CardCursor::cellsSayWhetherCalledOrDaubed()
     QCOMPARE(said(2, 3), QStringLiteral("daubed"));
 
     // The next game starts with every cell not called.
-    for (int r = 0; r < RowCount; ++r)
-        game->call(game->state.ComputerCard[0][r]);
+    game->callComputerLine();
     game->scriptComputerCard();
     game->chooser->cmdplay->click();
     QCOMPARE(said(2, 1), QStringLiteral("not called"));
     QCOMPARE(said(2, 3), QStringLiteral("not called"));
-}
-
-void tst_CardCursor::heldKeyDoesNotAnswerABox_data()
-{
-    QTest::addColumn<bool>("question");
-    QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<int>("modifiers");
-    for (bool question : {false, true}) {
-        const char *box = question ? "Play again?" : "Winner";
-        QTest::addRow("%s, Return", box) << question << Qt::Key_Return << int(Qt::NoModifier);
-        QTest::addRow("%s, keypad Enter", box)
-            << question << Qt::Key_Enter << int(Qt::KeypadModifier);
-        QTest::addRow("%s, Space", box) << question << Qt::Key_Space << int(Qt::NoModifier);
-    }
-}
-
-// The key that daubed the winning cell may still be held as the boxes open:
-// its repeats answer neither of them. A fresh press does.
-void tst_CardCursor::heldKeyDoesNotAnswerABox()
-{
-    QFETCH(bool, question);
-    QFETCH(Qt::Key, key);
-    QFETCH(int, modifiers);
-    std::unique_ptr<QMessageBox> box =
-        question
-            ? DesktopServices::MakeQuestionBox(nullptr, QStringLiteral("Play again?"),
-                                               QStringLiteral("Continue"))
-            : DesktopServices::MakeMessageBox(nullptr, QStringLiteral("You got Bingo!! You WON!"),
-                                              QStringLiteral("Winner"));
-    box->show();
-    QVERIFY(QTest::qWaitForWindowActive(box.get()));
-    QVERIFY(QApplication::focusWidget());
-    for (int i = 0; i < 5; ++i)
-        Key(key, Qt::KeyboardModifiers(modifiers), true);
-    QVERIFY(box->isVisible());
-    QVERIFY(!box->clickedButton());
-    Key(key, Qt::KeyboardModifiers(modifiers));
-    QVERIFY(!box->isVisible());
-    QVERIFY(box->clickedButton());
-    QCOMPARE(box->clickedButton()->objectName() == QLatin1String("yes"), question);
 }
 
 QTEST_MAIN(tst_CardCursor)

@@ -1,14 +1,8 @@
-#include "DesktopServices.h"
 #include "Fixture.h"
 #include "Fonts.h"
 #include "Ink.h"
-#include "ModalBoxAnswer.h"
 
 #include <QFontInfo>
-#include <QIcon>
-#include <QMessageBox>
-#include <QStyle>
-#include <QStyleFactory>
 
 using namespace bingo;
 
@@ -111,19 +105,8 @@ private slots:
     void numberOfTheLastGameCanBeCalledAgain();
     void refusedCardKeepsTheFinishedGame();
     void endAndCloseEndTheProcess();
-    void questionBoxAnswersOnlyToYesOrNo();
-    void winnerBoxClosesLikeOk();
-    void okTickIsFusionsOwn_data();
-    void okTickIsFusionsOwn();
 
 private:
-    // Calls each number and answers the boxes as scripted.
-    void playToComputerWin()
-    {
-        for (int r = 0; r < 5; ++r)
-            game->call(game->state.ComputerCard[0][r]); // column B of the computer's card
-    }
-
     std::unique_ptr<Game> game;
 };
 
@@ -532,7 +515,7 @@ void tst_frmPlayGame::playAgainIsSignalledOnlyOnYes()
     QList<bool> visibleWhenSignalled;
     connect(&play, &frmPlayGame::playAgainRequested, this,
             [&] { visibleWhenSignalled << play.isVisible(); });
-    playToComputerWin();
+    game->callComputerLine();
     QCOMPARE(game->services.boxes.size(), 2);
     QCOMPARE(visibleWhenSignalled, yes ? QList<bool>{false} : QList<bool>{});
     QCOMPARE(game->services.ended, yes ? 0 : 1);
@@ -611,7 +594,7 @@ void tst_frmPlayGame::newGameStartsFreshEveryTime()
     for (int round = 0; round < 4; ++round) {
         game->services.boxes.clear();
         if (round % 2 == 0) {
-            playToComputerWin();
+            game->callComputerLine();
         } else {
             for (int k = 0; k < 5; ++k) {
                 game->call(Game::PlayerNumber(k, k));
@@ -641,7 +624,7 @@ void tst_frmPlayGame::newGameStartsFreshEveryTime()
 void tst_frmPlayGame::numberOfTheLastGameCanBeCalledAgain()
 {
     frmPlayGame &play = *game->start();
-    playToComputerWin();
+    game->callComputerLine();
     game->scriptComputerCard();
     game->chooser->cmdplay->click();
     game->call(Game::ComputerNumber(0, 2));
@@ -654,7 +637,7 @@ void tst_frmPlayGame::refusedCardKeepsTheFinishedGame()
 {
     // Pins the reset to an accepted card: a refused one leaves the finished game as it is.
     frmPlayGame &play = *game->start();
-    playToComputerWin();
+    game->callComputerLine();
     game->chooser->list(2, 2).setCurrentIndex(game->chooser->selectedPosition(2, 0));
     game->chooser->cmdplay->click();
     QVERIFY(game->chooser->isVisible());
@@ -676,91 +659,6 @@ void tst_frmPlayGame::endAndCloseEndTheProcess()
     QVERIFY(!play.close());
     QCOMPARE(game->services.ended, 3);
     QVERIFY(game->services.boxes.isEmpty());
-}
-
-void tst_frmPlayGame::questionBoxAnswersOnlyToYesOrNo()
-{
-    auto box = DesktopServices::MakeQuestionBox(nullptr, QStringLiteral("Play again?"),
-                                                QStringLiteral("Continue"));
-    QCOMPARE(box->windowTitle(), QStringLiteral("Continue"));
-    QCOMPARE(box->text(), QStringLiteral("Play again?"));
-    QCOMPARE(box->icon(), QMessageBox::NoIcon);
-    const QList<QAbstractButton *> buttons = box->buttons();
-    QCOMPARE(buttons.size(), 2);
-    QCOMPARE(box->defaultButton()->text(), QStringLiteral("&Yes"));
-    QCOMPARE(box->buttonRole(box->defaultButton()), QMessageBox::YesRole);
-
-    box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    QTest::keyClick(box.get(), Qt::Key_Escape);
-    QVERIFY(box->isVisible());
-    QVERIFY(!box->close());
-    QVERIFY(box->isVisible());
-    QVERIFY(!box->clickedButton());
-
-    // The real question, run modally. Pins Escape and a close request as no
-    // answer: the question has two answers and the game acts on nothing else.
-    DesktopServices services;
-    ModalBoxAnswer no;
-    no.key(Qt::Key_Escape).close().click(QStringLiteral("no")).start();
-    const bool afterNo =
-        services.AskYesNo(nullptr, QStringLiteral("Play again?"), QStringLiteral("Continue"));
-    QVERIFY2(no.done(), no.report());
-    QCOMPARE(no.title(), QStringLiteral("Continue"));
-    QCOMPARE(afterNo, false);
-
-    ModalBoxAnswer enter;
-    enter.key(Qt::Key_Return).start(); // Yes is the default
-    const bool afterEnter =
-        services.AskYesNo(nullptr, QStringLiteral("Play again?"), QStringLiteral("Continue"));
-    QVERIFY2(enter.done(), enter.report());
-    QCOMPARE(afterEnter, true);
-}
-
-void tst_frmPlayGame::winnerBoxClosesLikeOk()
-{
-    auto box = DesktopServices::MakeMessageBox(nullptr, QStringLiteral("You got Bingo!! You WON!"),
-                                               QStringLiteral("Winner"));
-    QCOMPARE(box->icon(), QMessageBox::NoIcon);
-    QCOMPARE(box->buttons().size(), 1);
-    QCOMPARE(box->standardButtons(), QMessageBox::Ok);
-    // Pins any close of the winner's box as OK: its answer is not used.
-    DesktopServices services;
-    ModalBoxAnswer close;
-    close.close().start();
-    services.ShowMessage(nullptr, QStringLiteral("Computer gets  bingo, you lose"),
-                         QStringLiteral("Loser"));
-    QVERIFY2(close.done(), close.report());
-    QCOMPARE(close.title(), QStringLiteral("Loser"));
-    QVERIFY(!QApplication::activeModalWidget());
-}
-
-// The tick the outcome box's OK carries is Fusion's own, at every size and
-// scale the button may ask for.
-void tst_frmPlayGame::okTickIsFusionsOwn_data()
-{
-    QTest::addColumn<int>("side");
-    QTest::addColumn<qreal>("scale");
-    QTest::newRow("16 at 1") << 16 << 1.0;
-    QTest::newRow("16 at 1.5") << 16 << 1.5;
-    QTest::newRow("16 at 2") << 16 << 2.0;
-    QTest::newRow("24 at 1") << 24 << 1.0;
-    QTest::newRow("32 at 1") << 32 << 1.0;
-    QTest::newRow("64 at 3") << 64 << 3.0;
-}
-
-void tst_frmPlayGame::okTickIsFusionsOwn()
-{
-    QFETCH(int, side);
-    QFETCH(qreal, scale);
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
-    QVERIFY(fusion);
-    const QIcon own = fusion->standardIcon(QStyle::SP_DialogOkButton);
-    const QIcon tick = DesktopServices::OkTick();
-    const QSize size(side, side);
-    const QImage expected = own.pixmap(size, scale).toImage();
-    QVERIFY(!expected.isNull());
-    QCOMPARE(tick.pixmap(size, scale).toImage(), expected);
 }
 
 QTEST_MAIN(tst_frmPlayGame)

@@ -1,28 +1,28 @@
-#ifndef BINGO_TESTS_FIXTURE_H
-#define BINGO_TESTS_FIXTURE_H
+#ifndef BINGO_TESTS_SCRIPTEDGAME_H
+#define BINGO_TESTS_SCRIPTEDGAME_H
 
-#include "ChooseNumLayout.h"
+#include "Columns.h"
 #include "Module1.h"
-#include "PlayGameLayout.h"
 #include "ScriptedRandom.h"
-#include "ScriptedServices.h"
-#include "Twips.h"
 #include "frmChooseNum.h"
 #include "frmPlayGame.h"
 
-#include <QTest>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <memory>
 
-// Both windows over a fresh game state, a scripted random source and
-// scripted answers, as the program wires them.
-struct Game {
+// Both windows over a fresh game state, a scripted random source and the
+// given answers, wired as the program wires them. It needs nothing of
+// QTest, so the benchmark plays the very games the tests play.
+template <class Answers>
+struct ScriptedGame {
     bingo::Module1 state;
     ScriptedRandom random;
-    ScriptedServices services;
+    Answers services;
     std::unique_ptr<bingo::frmChooseNum> chooser;
 
-    Game() : chooser(std::make_unique<bingo::frmChooseNum>(state, random, services)) {}
+    ScriptedGame() : chooser(std::make_unique<bingo::frmChooseNum>(state, random, services)) {}
 
     bingo::frmPlayGame *play() const { return chooser->playWindow(); }
 
@@ -41,6 +41,8 @@ struct Game {
     // The computer's card: row r of each column holds its (r + 1)th number.
     static int ComputerNumber(int k, int r) { return bingo::ColumnOffset(k) + r + 1; }
 
+    void pickPlayerCard() { pick(PlayerPlace); }
+
     // The next computer card comes out as ComputerNumber.
     void scriptComputerCard()
     {
@@ -53,7 +55,7 @@ struct Game {
     bingo::frmPlayGame *start()
     {
         chooser->show();
-        pick(PlayerPlace);
+        pickPlayerCard();
         scriptComputerCard();
         chooser->cmdplay->click();
         return play();
@@ -68,13 +70,14 @@ struct Game {
         random.script(ScriptedRandom::Number(number));
         play()->tmrCallNumber_Timer();
     }
-};
 
-// The pixel rectangle of a row of a layout table, moved down by some steps
-// for an element of a control array.
-inline QRect Designed(const bingo::ControlDesign &design, int steps = 0, int step = 0)
-{
-    return bingo::PixelRect(bingo::Below(design.Rect, steps, step));
-}
+    // Calls column B of the computer's card, whatever it holds: the
+    // computer's line, and the game's end unless the player has one first.
+    void callComputerLine()
+    {
+        for (int r = 0; r < bingo::RowCount; ++r)
+            call(state.ComputerCard[0][r]);
+    }
+};
 
 #endif
