@@ -84,6 +84,7 @@ private:
     void playGame(Winner intended, bool last);
     void tick(int scripted);
     void clickCell(int column, int row);
+    void verifyOutcome(bool line, Winner side, qsizetype boxesBefore);
     bool pickTarget();
     int scriptedCall();
     Selections selections() const;
@@ -278,6 +279,22 @@ int tst_Soak::scriptedCall()
     return free[roll<size_t>(0, free.size() - 1)];
 }
 
+// After a move that gave the side a line: its outcome box and "Play again?",
+// and the game over; after any other, no box.
+void tst_Soak::verifyOutcome(bool line, Winner side, qsizetype boxesBefore)
+{
+    const QList<ScriptedServices::Box> &boxes = m_game->services.boxes;
+    if (!line) {
+        QCOMPARE(boxes.size(), boxesBefore);
+        return;
+    }
+    QCOMPARE(boxes.size(), boxesBefore + 2);
+    QCOMPARE(boxes[boxesBefore].title,
+             side == Winner::Player ? QStringLiteral("Winner") : QStringLiteral("Loser"));
+    m_playing = false;
+    ++m_wins[int(side)];
+}
+
 void tst_Soak::tick(int scripted)
 {
     Game &game = *m_game;
@@ -302,14 +319,7 @@ void tst_Soak::tick(int scripted)
     for (int k = 0; k < ColumnCount; ++k)
         for (int r = 0; r < RowCount; ++r)
             computer[k][r] = m_called[game.state.ComputerCard[k][r]];
-    if (AnyLine(computer)) {
-        QCOMPARE(game.services.boxes.size(), boxes + 2);
-        QCOMPARE(game.services.boxes[boxes].title, QStringLiteral("Loser"));
-        m_playing = false;
-        ++m_wins[int(Winner::Computer)];
-    } else {
-        QCOMPARE(game.services.boxes.size(), boxes);
-    }
+    verifyOutcome(AnyLine(computer), Winner::Computer, boxes);
 }
 
 void tst_Soak::clickCell(int column, int row)
@@ -323,14 +333,7 @@ void tst_Soak::clickCell(int column, int row)
     Game::RunQueued(); // a winning mark's boxes follow the click
     ++m_clicks;
     QCOMPARE(play.playerMarks(), expected);
-    if (AnyLine(expected)) {
-        QCOMPARE(game.services.boxes.size(), boxes + 2);
-        QCOMPARE(game.services.boxes[boxes].title, QStringLiteral("Winner"));
-        m_playing = false;
-        ++m_wins[int(Winner::Player)];
-    } else {
-        QCOMPARE(game.services.boxes.size(), boxes);
-    }
+    verifyOutcome(AnyLine(expected), Winner::Player, boxes);
 }
 
 void tst_Soak::playGame(Winner intended, bool last)
