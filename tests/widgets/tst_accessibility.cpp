@@ -1,5 +1,6 @@
 #include "Fixture.h"
 
+#include "AccessibleOf.h"
 #include "DesktopServices.h"
 
 #include <QAccessible>
@@ -16,13 +17,6 @@ using Places = std::function<int(int, int)>;
 Q_DECLARE_METATYPE(Places)
 
 namespace {
-
-QAccessibleInterface *Accessible(QWidget *widget)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
-    Q_ASSERT(iface);
-    return iface;
-}
 
 QString Name(QWidget *widget)
 {

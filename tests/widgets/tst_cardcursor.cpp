@@ -1,7 +1,7 @@
 // The player's card from the keyboard: its place in the Tab order, the
 // cursor's keys, a daub by key through the same press as a click, what a
-// mouse player sees (nothing new), what a screen reader is told, and the
-// boxes a held key must not answer.
+// mouse player sees (nothing new) and what a screen reader is told.
+#include "AccessibleOf.h"
 #include "Fixture.h"
 #include "Ink.h"
 #include "KeyEvents.h"
@@ -23,13 +23,6 @@ namespace {
 
 // A cell of the player's card, as (column, row).
 using Cell = QPoint;
-
-QAccessibleInterface *Accessible(QObject *object)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
-    Q_ASSERT(iface);
-    return iface;
-}
 
 // The cells a screen reader finds focused.
 QList<QObject *> FocusedCells(frmPlayGame &play)
