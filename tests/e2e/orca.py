@@ -332,6 +332,7 @@ def hear_games(root, spoken):
         d.launch(["orca"] + (["--debug-file", debug] if debug else []))
         spoken.wait(0, r"Screen reader on\.", 30)
         player = Player(game, spoken)
+        texts = game.facts.texts()
 
         say("== the game, its calls sped up, with the screen-reader bridge on")
         env = {"QT_ACCESSIBILITY": "1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
@@ -340,12 +341,12 @@ def hear_games(root, spoken):
         # (lsan.supp).
         if os.environ.get("ASAN_OPTIONS"):
             env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
-        # Calls 1.5 s apart, twice a player's pace: at 750 ms a loaded
-        # machine left Orca behind, and it dropped a call.
+        # Calls half the interval apart, twice a player's pace: at a quarter
+        # a loaded machine left Orca behind, and it dropped a call.
         chooser = game.start(fast=True, speed=2, env=env, timeout=20)
 
         say("== the window and its focus are spoken, a list by its name")
-        spoken.wait(0, r"Choose Numbers\.", 20)
+        spoken.wait(0, re.escape(game.chooser_title + "."), 20)
         spoken.wait(0, r"Random push button\.", 10)
         mark = spoken.mark()
         d.keys(chooser, "Tab", "Tab", "Tab", pace=0.15)
@@ -383,17 +384,17 @@ def hear_games(root, spoken):
             start = spoken.mark()
             d.keys(d.find_window(game.chooser_title), "alt+p")
             play = d.wait_window(game.play_title, 20)
-            spoken.wait(start, r"Play Bingo!", 10)
+            spoken.wait(start, re.escape(game.play_title), 10)
             spoken.wait(start, r"END push button\.", 10)
             verdict, again = play_one_game(player, play, number, spoken, start, keystrokes)
             verdicts.append(verdict)
             answers.append(again)
-            text = "You got Bingo!! You WON!" if verdict == game.winner else "Computer gets  bingo, you lose."
-            spoken.wait(start, re.escape(text), 10)
+            outcome = texts["won" if verdict == game.winner else "lost"]["text"]
+            spoken.wait(start, re.escape(outcome), 10)
             box = d.wait_window(verdict)
             d.keys(box, "Return")
             question = d.wait_window(game.question)
-            spoken.wait(start, r"Play again\?", 10)
+            spoken.wait(start, re.escape(texts["again"]["text"]), 10)
             boards.append([int(n) for n in read_over_atspi("board")])
             games.append(spoken.since(start))
             say("game %d called: %s" % (number, " ".join(map(str, sorted(boards[-1])))))
@@ -404,7 +405,7 @@ def hear_games(root, spoken):
             d.keys(question, "alt+y")
             d.wait_window(game.chooser_title, 10)
             # A player hears the window before acting in it.
-            spoken.wait(mark, r"Choose Numbers\.", 10)
+            spoken.wait(mark, re.escape(game.chooser_title + "."), 10)
 
         say("== No ends the game")
         d.keys(question, "alt+n")
@@ -412,8 +413,9 @@ def hear_games(root, spoken):
         speech = spoken.lines()
 
     say("== what Orca said")
-    for text in ["Choose Numbers.", "Random push button.", "B, row 1 combo box.", "Play Bingo!",
-                 "END push button.", "alert Continue.", "Play again?"]:
+    for text in [game.chooser_title + ".", "Random push button.", "B, row 1 combo box.",
+                 game.play_title, "END push button.", "alert %s." % game.question,
+                 texts["again"]["text"]]:
         check(text in speech, "Orca never said '%s'" % text)
     for number, (lines, board, verdict, again) in enumerate(zip(games, boards, verdicts, answers), 1):
         # Each game's news is its own: every call heard once and in the
