@@ -25,7 +25,6 @@ from desktop import Not, Rect, check, until
 
 CHOOSER = "frmChooseNum"
 PLAY = "frmPlayGame"
-COLUMNS = "BINGO"
 # The control arrays of each column, by window.
 LISTS = ("cboB", "cboI", "cboN", "cboG", "cboO")
 PLAYER_CELLS = ("lblbigbno", "lblbigino", "lblbignno", "lblbiggno", "lblbigono")
@@ -69,8 +68,13 @@ class Facts:
         whole = load(path)
         self.interval = whole["callInterval"] / 1000
         self.columns = [(c["letter"], c["numbers"]) for c in whole["columns"]]
+        self.letters = "".join(letter for letter, _ in self.columns)
         self.languages = whole["languages"]
         self._texts = whole["texts"]
+
+    def letter(self, number):
+        """The letter of the column that holds `number`."""
+        return next(letter for letter, numbers in self.columns if number in numbers)
 
     def texts(self, language="en"):
         check(language in self._texts, "the geometry file has no texts in %r" % language)

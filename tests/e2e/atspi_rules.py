@@ -18,8 +18,9 @@ from desktop import Not, check, fail, holds, say, until
 
 # "No call arrives" is judged over five sped-up intervals.
 QUIET_CALLS = 5
-SUMMARY = re.compile(r"^([BINGO]): (.*)$")
-CELL = re.compile(r"^Your ([BINGO]) (\d+)$")
+LETTERS = bingo.Facts().letters
+SUMMARY = re.compile(r"^([%s]): (.*)$" % LETTERS)
+CELL = re.compile(r"^Your ([%s]) (\d+)$" % LETTERS)
 
 
 class Bus:

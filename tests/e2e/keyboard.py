@@ -151,7 +151,7 @@ def check_frame(game, play, cells, column, row):
         others = max(frame_shown(image, cells[k][r]) for k in range(5) for r in range(5)
                      if (k, r) != (column, row))
         return (here > 0.9 and others == 0) or Not("frame %.2f here, %.2f elsewhere" % (here, others))
-    until("the frame round cell %s%d" % ("BINGO"[column], row + 1), drawn, 5)
+    until("the frame round cell %s%d" % (game.facts.letters[column], row + 1), drawn, 5)
 
 
 def ended(game):
