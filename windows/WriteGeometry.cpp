@@ -144,7 +144,10 @@ int main(int argc, char *argv[])
     QJsonObject texts{{QStringLiteral("en"), Texts(QString())}};
     for (const QString &language : languages) {
         if (TranslateInto(QLocale(language)) != language) {
-            QTextStream(stderr) << "the catalogue of " << language << " does not load\n";
+            QTextStream(stderr) << "no catalogue of " << language
+                                << " in the program: translations/bingo_" << language
+                                << ".ts made by update_translations, with language=\"" << language
+                                << "\" on its TS element?\n";
             return 1;
         }
         texts.insert(language, Texts(language));
