@@ -9,8 +9,6 @@ import bingo
 import desktop
 from desktop import Not, Rect, fail, until
 
-BOXES = ("Winner", "Loser", "Continue")
-
 
 class Bench:
     """The programs built in `build`, driven on the desktop `d`; what they
@@ -21,6 +19,9 @@ class Bench:
         self.bingo = os.path.join(build, "main", "bingo")
         self.reference = os.path.join(build, "bench_reference")
         self.layout = bingo.Layout(os.path.join(build, "geometry.json"))
+        self.facts = bingo.Facts(self.layout.path)
+        # The winner's, the loser's and the question's, by their titles.
+        self.boxes = self.facts.boxes()
 
     def program(self, name):
         return os.path.join(self.build, name)
@@ -102,7 +103,7 @@ class Bench:
 
     def outcome_box(self):
         """The title and id of a box of the end of a game, if one is up."""
-        for title in BOXES:
+        for title in self.boxes:
             window = self.d.find_window(title)
             if window:
                 return title, window
@@ -128,7 +129,7 @@ class Bench:
             if box:
                 title, window = box
                 try:
-                    self.d.keys(window, "alt+n" if title == "Continue" else "Return")
+                    self.d.keys(window, "alt+n" if title == self.boxes[2] else "Return")
                     until("the box '%s' answered" % title,
                           lambda: process.poll() is not None or not self.d.viewable(window), 2)
                 except desktop.Timeout:

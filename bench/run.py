@@ -24,7 +24,6 @@ from drive import Bench  # noqa: E402
 from figures import Table, ratios, stats  # noqa: E402
 
 BEGAN = time.monotonic()
-STEP = 3000  # ms between calls
 
 
 def say(text):
@@ -214,7 +213,8 @@ def idle_child(build, log, ready, out):
         sys.exit(1)
 
 
-def calls(bench, res):
+def calls(bench, res, step):
+    """The calls' times against `step`, the game's interval in ms."""
     # Alone, so that nothing else on the machine starts or ends during a call.
     say("call timing: 21 calls of a first game and 3 of a later one on the real timer")
     with open(res.path("calls"), "w") as out:
@@ -231,11 +231,11 @@ def calls(bench, res):
         k, at, handled = int(f[1]), float(f[2]), float(f[3])
         interval = at - prev
         prev = at
-        res.add("calls.interval", round(interval - STEP, 6))
+        res.add("calls.interval", round(interval - step, 6))
         if k == 1:
-            res.add("calls.first", round(interval - STEP, 6))
-        res.add("calls.drift", round(at - k * STEP, 6))
-        listing.append((f[0], k, f[4] if len(f) > 4 else "", interval - STEP, at - k * STEP,
+            res.add("calls.first", round(interval - step, 6))
+        res.add("calls.drift", round(at - k * step, 6))
+        listing.append((f[0], k, f[4] if len(f) > 4 else "", interval - step, at - k * step,
                         handled - at))
     return listing
 
@@ -281,7 +281,7 @@ def soak(bench, res):
     res.add("soak.late", rss[2000] - rss[1000])
 
 
-def table(res):
+def table(res, step):
     t = Table()
     t.figure("instructions to first paint, game / one-label", res["work.textratio"], "median", "1.25")
     t.figure("instructions, game / game's weight", res["work.weightratio"], "median", "0.90")
@@ -317,9 +317,10 @@ def table(res):
     t.figure("idle CPU per 60 s (s, schedstat)", res["idle.oncpu"], "max", "0.02", "%.4f")
     t.figure("  idle CPU per 60 s (s, utime+stime)", res["idle.cpu"], "max", None, "%.3f")
     t.figure("idle voluntary switches per 60 s", res["idle.switches"], "max", "80", "%.0f")
-    t.figure("call interval - 3000 ms (ms)", res["calls.interval"], "absmax", "10", "%.2f")
-    t.figure("  first interval - 3000 ms (ms)", res["calls.first"], "absmax", "10", "%.2f")
-    t.figure("call k drift from k x 3000 ms (ms)", res["calls.drift"], "absmax", "10", "%.2f")
+    t.figure("call interval - %d ms (ms)" % step, res["calls.interval"], "absmax", "10", "%.2f")
+    t.figure("  first interval - %d ms (ms)" % step, res["calls.first"], "absmax", "10", "%.2f")
+    t.figure("call k drift from k x %d ms (ms)" % step, res["calls.drift"], "absmax", "10",
+             "%.2f")
     t.figure("soak growth, games 100 to 1,000 (KiB)", res["soak.early"], "max", "1024", "%.0f")
     t.figure("soak growth, games 1,000 to 2,000 (KiB)", res["soak.late"], "max", "256", "%.0f")
     return t
@@ -346,13 +347,15 @@ def main():
         work(bench, res)
         memory(bench, res)
         idle(bench, res, folder)
-        listing = calls(bench, res)
+        step = round(bench.facts.interval * 1000)
+        listing = calls(bench, res, step)
         play_window(bench, res, runs)
         soak(bench, res)
 
-    t = table(res)
+    t = table(res, step)
     print()
-    print("Calls (ms from the play window shown; interval - 3000, drift from k x 3000):")
+    print("Calls (ms from the play window shown; interval - %d, drift from k x %d):"
+          % (step, step))
     for game, k, number, interval, drift, handled in listing:
         print("  %-11s %2d %-4s interval %+7.2f drift %+7.2f handled in %.2f"
               % (game, k, number, interval, drift, handled))

@@ -2,17 +2,23 @@
 // desktop tests and tools that click them from outside the program. The
 // windows are built as the game builds them, off screen, so every position is
 // the one the player's window shows, labels that size themselves to their
-// text included.
+// text included. Beside it go the game's facts those tools would otherwise
+// restate: the time between calls, the columns, the languages and, in each,
+// the windows' titles and the boxes at a game's end.
 #include "ClockRandom.h"
+#include "Columns.h"
 #include "Module1.h"
 #include "Services.h"
+#include "Translations.h"
 #include "frmChooseNum.h"
 #include "frmPlayGame.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QTextStream>
 
 using namespace bingo;
@@ -51,6 +57,63 @@ QJsonObject Window(const QWidget &window)
             {QStringLiteral("controls"), controls}};
 }
 
+QJsonObject Box(const frmPlayGame::Box &box)
+{
+    return {{QStringLiteral("text"), box.text}, {QStringLiteral("title"), box.title}};
+}
+
+// The game's languages as the build lists them (BINGO_LANGUAGES), in its order.
+QStringList Languages()
+{
+    return QString::fromLatin1(BINGO_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// A language's name in English, with its country where the catalogue is one
+// country's ("Portuguese (Brazil)").
+QString LanguageName(const QString &language)
+{
+    if (language.isEmpty())
+        return QLocale::languageToString(QLocale::English);
+    const QLocale locale(language);
+    QString name = QLocale::languageToString(locale.language());
+    if (language.contains(QLatin1Char('_')))
+        name += QStringLiteral(" (%1)").arg(QLocale::territoryToString(locale.territory()));
+    return name;
+}
+
+// What a player of the language put in reads: the windows' titles and the
+// boxes at a game's end.
+QJsonObject Texts(const QString &language)
+{
+    bingo::Module1 state;
+    ClockRandom random;
+    NoServices services;
+    const frmChooseNum chooser(state, random, services);
+    const frmPlayGame play(state, random, services, chooser);
+    const frmPlayGame::EndBoxes boxes = frmPlayGame::EndOfGameBoxes();
+    return {{QStringLiteral("name"), LanguageName(language)},
+            {QStringLiteral("frmChooseNum"), chooser.windowTitle()},
+            {QStringLiteral("frmPlayGame"), play.windowTitle()},
+            {QStringLiteral("won"), Box(boxes.won)},
+            {QStringLiteral("lost"), Box(boxes.lost)},
+            {QStringLiteral("again"), Box(boxes.again)}};
+}
+
+// Each column's letter and numbers, as the rules have them.
+QJsonArray Columns()
+{
+    QJsonArray columns;
+    for (int k = 0; k < bingo::ColumnCount; ++k) {
+        QJsonArray numbers;
+        for (int n = 1; n <= bingo::NumbersPerColumn; ++n)
+            numbers.append(bingo::ColumnOffset(k) + n);
+        columns.append(
+            QJsonObject{{QStringLiteral("letter"), QString(QLatin1Char(bingo::ColumnLetters[k]))},
+                        {QStringLiteral("numbers"), numbers}});
+    }
+    return columns;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -74,10 +137,31 @@ int main(int argc, char *argv[])
 
     const QJsonObject windows{{QStringLiteral("frmChooseNum"), Window(chooser)},
                               {QStringLiteral("frmPlayGame"), Window(play)}};
+
+    // English is the code's own text; each other language is put in as the
+    // program puts in a player's.
+    const QStringList languages = Languages();
+    QJsonObject texts{{QStringLiteral("en"), Texts(QString())}};
+    for (const QString &language : languages) {
+        if (TranslateInto(QLocale(language)) != language) {
+            QTextStream(stderr) << "no catalogue of " << language
+                                << " in the program: translations/bingo_" << language
+                                << ".ts made by update_translations, with language=\"" << language
+                                << "\" on its TS element?\n";
+            return 1;
+        }
+        texts.insert(language, Texts(language));
+    }
+    TranslateInto(QLocale(QLocale::English));
+
+    const QJsonObject file{{QStringLiteral("windows"), windows},
+                           {QStringLiteral("callInterval"), int(frmPlayGame::CallInterval)},
+                           {QStringLiteral("columns"), Columns()},
+                           {QStringLiteral("languages"), QJsonArray::fromStringList(languages)},
+                           {QStringLiteral("texts"), texts}};
     QFile out(QString::fromLocal8Bit(argv[1]));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || out.write(QJsonDocument(QJsonObject{{QStringLiteral("windows"), windows}}).toJson()) < 0
-        || !out.flush()) {
+        || out.write(QJsonDocument(file).toJson()) < 0 || !out.flush()) {
         QTextStream(stderr) << argv[1] << ": " << out.errorString() << '\n';
         return 1;
     }

@@ -367,24 +367,32 @@ void frmPlayGame::CheckComputerBingo()
     AnnounceWinner(Side::Computer);
 }
 
+frmPlayGame::EndBoxes frmPlayGame::EndOfGameBoxes()
+{
+    return {
+        //: The player completed a line first. The box's title follows.
+        {tr("You got Bingo!! You WON!"),
+         //: Title of the box that tells the player they won.
+         tr("Winner")},
+        //: The computer completed a line first. (The English has two blanks
+        //: after "gets"; a translation needs only one.)
+        {tr("Computer gets  bingo, you lose"),
+         //: Title of the box that tells the player they lost.
+         tr("Loser")},
+        //: Asked after either box; the answers are Yes and No.
+        {tr("Play again?"),
+         //: Title of the box that asks "Play again?".
+         tr("Continue")},
+    };
+}
+
 void frmPlayGame::AnnounceWinner(Side side)
 {
     tmrCallNumber.stop();
-    if (side == Side::Player)
-        //: The player completed a line first. The box's title follows.
-        m_services.ShowMessage(this, tr("You got Bingo!! You WON!"),
-                               //: Title of the box that tells the player they won.
-                               tr("Winner"));
-    else
-        //: The computer completed a line first. (The English has two blanks
-        //: after "gets"; a translation needs only one.)
-        m_services.ShowMessage(this, tr("Computer gets  bingo, you lose"),
-                               //: Title of the box that tells the player they lost.
-                               tr("Loser"));
-    //: Asked after either box; the answers are Yes and No.
-    if (!m_services.AskYesNo(this, tr("Play again?"),
-                             //: Title of the box that asks "Play again?".
-                             tr("Continue"))) {
+    const EndBoxes boxes = EndOfGameBoxes();
+    const Box &outcome = side == Side::Player ? boxes.won : boxes.lost;
+    m_services.ShowMessage(this, outcome.text, outcome.title);
+    if (!m_services.AskYesNo(this, boxes.again.text, boxes.again.title)) {
         m_services.EndProcess();
         return;
     }

@@ -110,6 +110,19 @@ public:
     // to the card is listed here.
     static QString CardKeys();
 
+    // The boxes at a game's end, in the language put in: the player's win or
+    // loss, then the question that follows either.
+    struct Box {
+        QString text;
+        QString title;
+    };
+    struct EndBoxes {
+        Box won;
+        Box lost;
+        Box again;
+    };
+    static EndBoxes EndOfGameBoxes();
+
 signals:
     // Yes to "Play again?": the window has hidden, and the card is to be
     // chosen anew.

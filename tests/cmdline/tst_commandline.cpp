@@ -1,3 +1,4 @@
+#include "BuildLanguages.h"
 #include "CommandLine.h"
 #include "Translations.h"
 
@@ -16,6 +17,7 @@ private slots:
     void answersOrRefuses();
     void helpListsTheGamesOptionsOnly_data();
     void helpListsTheGamesOptionsOnly();
+    void everyLanguageHasAHelpRow();
 };
 
 void tst_CommandLine::answersOrRefuses_data()
@@ -102,32 +104,47 @@ void tst_CommandLine::answersOrRefuses()
     QCOMPARE(answer.standardError, error);
 }
 
+namespace {
+
+// The first line of --help and the heading over its options, by a locale of
+// each of the game's languages and English.
+struct Help {
+    const char *name;
+    const char *locale;
+    const char *usage;
+    const char *options;
+};
+constexpr Help HelpRows[] = {
+    {"English", "en_US", "Usage: bingo [options]", "Options:"},
+    {"German", "de_DE", "Aufruf: bingo [Optionen]", "Optionen:"},
+    {"French", "fr_FR", "Utilisation\u00a0: bingo [options]", "Options\u00a0:"},
+    {"Spanish", "es_ES", "Uso: bingo [opciones]", "Opciones:"},
+    {"Italian", "it_IT", "Uso: bingo [opzioni]", "Opzioni:"},
+    {"Dutch", "nl_NL", "Gebruik: bingo [opties]", "Opties:"},
+    {"Brazilian Portuguese", "pt_BR", "Uso: bingo [opções]", "Opções:"},
+};
+
+} // namespace
+
 void tst_CommandLine::helpListsTheGamesOptionsOnly_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("usage");   // the first line
     QTest::addColumn<QString>("options"); // the heading over the list
-    QTest::newRow("English") << "en_US"
-                             << "Usage: bingo [options]"
-                             << "Options:";
-    QTest::newRow("German") << "de_DE"
-                            << "Aufruf: bingo [Optionen]"
-                            << "Optionen:";
-    QTest::newRow("French") << "fr_FR"
-                            << "Utilisation\u00a0: bingo [options]"
-                            << "Options\u00a0:";
-    QTest::newRow("Spanish") << "es_ES"
-                             << "Uso: bingo [opciones]"
-                             << "Opciones:";
-    QTest::newRow("Italian") << "it_IT"
-                             << "Uso: bingo [opzioni]"
-                             << "Opzioni:";
-    QTest::newRow("Dutch") << "nl_NL"
-                           << "Gebruik: bingo [opties]"
-                           << "Opties:";
-    QTest::newRow("Brazilian Portuguese") << "pt_BR"
-                                          << "Uso: bingo [opções]"
-                                          << "Opções:";
+    for (const Help &row : HelpRows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.locale) << QString::fromUtf8(row.usage)
+                                << QString::fromUtf8(row.options);
+}
+
+// A language added to the build gets its row above.
+void tst_CommandLine::everyLanguageHasAHelpRow()
+{
+    QStringList rows;
+    for (const Help &row : HelpRows)
+        if (const auto catalogue = LoadCatalogue(QLocale(QString::fromLatin1(row.locale))))
+            rows << catalogue->language();
+    const QString faults = RowsAgainstBuild(rows, "HelpRows");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 // The usage names the program as it is known, not by the path it was started

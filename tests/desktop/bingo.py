@@ -1,7 +1,9 @@
 """What the desktop tests know of the game and the moves a player makes:
 start it, fill a card, Play, mark cells, answer the boxes, play to the end.
 Where a control is comes from the geometry file the build writes from the
-windows' own layout tables (`Layout`); how a marked cell or an empty call
+windows' own layout tables (`Layout`), and so do the game's facts: the time
+between calls, the columns, the languages and the titles of the windows and
+boxes in each (`Facts`); how a marked cell or an empty call
 display looks is read from the X server. The game itself reports nothing.
 
     import bingo, desktop
@@ -23,7 +25,6 @@ from desktop import Not, Rect, check, until
 
 CHOOSER = "frmChooseNum"
 PLAY = "frmPlayGame"
-COLUMNS = "BINGO"
 # The control arrays of each column, by window.
 LISTS = ("cboB", "cboI", "cboN", "cboG", "cboO")
 PLAYER_CELLS = ("lblbigbno", "lblbigino", "lblbignno", "lblbiggno", "lblbigono")
@@ -31,7 +32,7 @@ COMPUTER_CELLS = ("lblCpuB", "lblcpuI", "lblcpun", "lblcpug", "lblcpuo")
 BOARD_ROWS = ("lblBno", "lblIno", "lblNNO", "lblgno", "lblOno")
 HEADERS = ("lblB", "lblI", "lblN", "lblG", "lblO")
 
-# The calls come this many times as fast under libfaketime: 300 ms apart.
+# The calls come this many times as fast under libfaketime (`spacing`).
 SPEED = 10
 
 
@@ -44,14 +45,59 @@ def geometry_path(build=None):
     return path
 
 
+def load(path=None):
+    """The whole generated file, read once for each path."""
+    path = os.path.realpath(path or geometry_path())
+    if path not in _loaded:
+        with open(path) as f:
+            _loaded[path] = json.load(f)
+    return _loaded[path]
+
+
+_loaded = {}
+
+
+class Facts:
+    """What the game's own code says, as the build wrote it beside the
+    geometry: `interval`, the seconds between two calls; `columns`, each
+    column's letter and numbers; `languages`, the catalogues' names ("de",
+    "pt_BR"); and by language ("en" for English) the windows' titles and the
+    boxes at a game's end."""
+
+    def __init__(self, path=None):
+        whole = load(path)
+        self.interval = whole["callInterval"] / 1000
+        self.columns = [(c["letter"], c["numbers"]) for c in whole["columns"]]
+        self.letters = "".join(letter for letter, _ in self.columns)
+        self.languages = whole["languages"]
+        self._texts = whole["texts"]
+
+    def letter(self, number):
+        """The letter of the column that holds `number`."""
+        return next(letter for letter, numbers in self.columns if number in numbers)
+
+    def texts(self, language="en"):
+        check(language in self._texts, "the geometry file has no texts in %r" % language)
+        return self._texts[language]
+
+    def boxes(self, language="en"):
+        """The titles of the winner's box, the loser's and the question's."""
+        t = self.texts(language)
+        return t["won"]["title"], t["lost"]["title"], t["again"]["title"]
+
+    def spacing(self, speed=SPEED):
+        """The seconds between two calls with the clock `speed` times as fast."""
+        return self.interval / speed
+
+
 class Layout:
     """The pixel geometry of both windows at a scale of 1, from the file the
     build generates: controls by name ("cmdplay", "cboB(0)"), relative to
     the window's client area."""
 
     def __init__(self, path=None, scale=1):
-        with open(path or geometry_path()) as f:
-            self.windows = json.load(f)["windows"]
+        self.path = path or geometry_path()
+        self.windows = load(self.path)["windows"]
         self.scale = scale
 
     def _scaled(self, c):
@@ -126,11 +172,17 @@ class Game:
         self.d = on or desktop.Desktop(manager)
         self._own_desktop = on is None
         self.layout = layout or Layout()
+        self.facts = Facts(self.layout.path)
         self.process = None
-        # The boxes' titles, in the language the game is started in.
-        self.winner, self.loser, self.question = "Winner", "Loser", "Continue"
-        self.chooser_title = self.layout.title(CHOOSER)
-        self.play_title = self.layout.title(PLAY)
+        self.speak("en")
+
+    def speak(self, language):
+        """Looks for the windows and boxes by their titles in `language`,
+        the one the game is to be started in."""
+        texts = self.facts.texts(language)
+        self.winner, self.loser, self.question = self.facts.boxes(language)
+        self.chooser_title = texts[CHOOSER]
+        self.play_title = texts[PLAY]
 
     def __enter__(self):
         if self._own_desktop:

@@ -16,10 +16,11 @@ import bingo
 import desktop
 from desktop import Not, check, fail, holds, say, until
 
-# Calls 300 ms apart: "no call arrives" is judged over this many of them.
-QUIET = 1.5
-SUMMARY = re.compile(r"^([BINGO]): (.*)$")
-CELL = re.compile(r"^Your ([BINGO]) (\d+)$")
+# "No call arrives" is judged over five sped-up intervals.
+QUIET_CALLS = 5
+LETTERS = bingo.Facts().letters
+SUMMARY = re.compile(r"^([%s]): (.*)$" % LETTERS)
+CELL = re.compile(r"^Your ([%s]) (\d+)$" % LETTERS)
 
 
 class Bus:
@@ -100,6 +101,7 @@ def test():
         d, layout = game.d, game.layout
         d.session_bus()
         chooser = game.start(fast=True, env=accessible.ENVIRONMENT, timeout=30)
+        still_for = QUIET_CALLS * game.facts.spacing()
         bus = Bus(accessible.Reader())
         chooser_a = bus.window(game.chooser_title)
         play_button, random_button, exit_button = (bus.find(chooser_a, n)
@@ -118,7 +120,7 @@ def test():
                   "%s ended the game (status %s)" % (what, game.process.returncode))
 
         def nothing_moves(play, what, titles):
-            """Nothing is called, marked or dealt for QUIET seconds, and the
+            """Nothing is called, marked or dealt for `still_for` seconds, and the
             windows shown stay `titles`."""
             shots = {name: d.wait_still(play, rect, 5, name) for name, rect in regions.items()}
 
@@ -131,7 +133,7 @@ def test():
                     if d.grab(play, rect) not in (None, shots[name]):
                         return Not("after %s %s changed" % (what, name))
                 return True
-            holds("nothing after %s" % what, same, QUIET)
+            holds("nothing after %s" % what, same, still_for)
 
         def press_hidden_chooser(play, state, titles):
             for control in (play_button, random_button, exit_button):
@@ -220,7 +222,7 @@ def test():
                 if bus.called(play_a) != board:
                     return Not("the hidden '%s' called a number" % game.play_title)
                 return True
-            holds("nothing after %s of the hidden '%s'" % (what, game.play_title), quiet, QUIET)
+            holds("nothing after %s of the hidden '%s'" % (what, game.play_title), quiet, still_for)
 
         say("== Exit of the shown chooser ends the game")
         bus.press(exit_button)

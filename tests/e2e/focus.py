@@ -10,7 +10,8 @@ import bingo
 import desktop
 from desktop import say
 
-# The computer wins on its own; calls 75 ms apart keep the game short.
+# The computer wins on its own; calls a fortieth of the interval apart keep
+# the game short.
 SPEED = 40
 
 

@@ -11,6 +11,8 @@ import desktop
 from desktop import Not, check, fail, holds, say
 
 FRESH = "o" * 25
+# The calls this many times as fast as the game's own clock.
+SPEED = 5
 
 
 def test():
@@ -19,11 +21,11 @@ def test():
         grid, display = layout.grid(), layout.display()
 
         say("== Play on a blank card opens nothing")
-        # Calls 600 ms apart: at 300 ms a loaded machine could see the
-        # computer win before the first round of clicks was over.
+        # Calls a fifth of the interval apart: at a tenth a loaded machine
+        # could see the computer win before the first round of clicks was over.
         printed = os.path.join(d.scratch, "bingo.err")
         with open(printed, "w") as err:
-            chooser = game.start(fast=True, speed=5, stderr=err)
+            chooser = game.start(fast=True, speed=SPEED, stderr=err)
         d.pointer_away()
         blank = d.wait_still(chooser, grid, 5, "the blank card")
         game.click_control(chooser, bingo.CHOOSER, "cmdplay")
@@ -46,9 +48,10 @@ def test():
         d.wait_gone(game.chooser_title, 5)
 
         say("== calls come sped up, and mark nothing by themselves")
-        # 3 s on the game's clock; far sooner under libfaketime.
+        # A whole interval on the game's clock; far sooner under libfaketime.
         start = time.monotonic()
-        game.wait_first_call(play, 2.5, "libfaketime did not speed the calls up: no call")
+        game.wait_first_call(play, 0.8 * game.facts.interval,
+                             "libfaketime did not speed the calls up: no call")
         say("first sped-up call seen %d ms after the window" % ((time.monotonic() - start) * 1000))
         shown = d.grab(play, display)
         for _ in range(4):
@@ -61,8 +64,8 @@ def test():
         say("== Pause stops the calls, Play resumes them")
         game.press_pause(play)
         shown = d.grab(play, display)
-        # Two and a half sped-up intervals.
-        d.unchanged(play, display, shown, 1.5, "a number was called while paused")
+        d.unchanged(play, display, shown, 2.5 * game.facts.spacing(SPEED),
+                    "a number was called while paused")
         game.click_control(play, bingo.PLAY, "cmdPause")
         shown = game.wait_call(play, shown)
 
@@ -113,9 +116,9 @@ def test():
 
         say("== Play starts a fresh game")
         game.click_control(chooser, bingo.CHOOSER, "cmdplay")
-        # The next call is only 600 ms away: pictures as fast as they come,
-        # looked at afterwards. The first one with the display drawn must
-        # show it empty.
+        # The next call is only a sped-up interval away: pictures as fast as
+        # they come, looked at afterwards. The first one with the display
+        # drawn must show it empty.
         shots = d.burst(play, 30, 2)
         first = next((i for i, shot in enumerate(shots)
                       if game.display_state(shot) != "unpainted"), None)

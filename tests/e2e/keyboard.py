@@ -22,12 +22,12 @@ import bingo
 import desktop
 from desktop import Not, check, fail, say, until
 
-# Calls half a second apart: a game is over in seconds, and a move and a
-# daub fit between two calls, in the sanitizer build too.
+# Calls a sixth of the interval apart: a game is over in seconds, and a move
+# and a daub fit between two calls, in the sanitizer build too.
 SPEED = 6
 # The computer wins the ties: a player who daubs every called number at
 # once wins about half the games. Sixteen lost in a row is about one run in
-# 60,000; a game takes 10 to 30 s.
+# 60,000; a game takes 20 to 60 of those calls.
 GAMES = 16
 DAUB_KEYS = ("space", "Return", "KP_Enter")
 # The frame's colour and where it lies, outside the cell.
@@ -151,7 +151,7 @@ def check_frame(game, play, cells, column, row):
         others = max(frame_shown(image, cells[k][r]) for k in range(5) for r in range(5)
                      if (k, r) != (column, row))
         return (here > 0.9 and others == 0) or Not("frame %.2f here, %.2f elsewhere" % (here, others))
-    until("the frame round cell %s%d" % ("BINGO"[column], row + 1), drawn, 5)
+    until("the frame round cell %s%d" % (game.facts.letters[column], row + 1), drawn, 5)
 
 
 def ended(game):

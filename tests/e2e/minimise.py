@@ -11,7 +11,8 @@ import bingo
 import desktop
 from desktop import check, say
 
-# The computer wins on its own; calls 75 ms apart keep the game short.
+# The computer wins on its own; calls a fortieth of the interval apart keep
+# the game short.
 SPEED = 40
 FORCED_SIZE_KEYS = {"fluxbox": "alt+F10", "icewm": "alt+F11"}
 

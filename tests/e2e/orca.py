@@ -61,10 +61,17 @@ def outside():
         shutil.rmtree(root, ignore_errors=True)
 
 
-CALL = r"notification ([BINGO]) ([0-9]{1,2})\."
-MARKED = r"notification [BINGO] [0-9]{1,2} marked\."
+FACTS = bingo.Facts()
+CALL = r"notification ([%s]) ([0-9]{1,2})\." % FACTS.letters
+MARKED = r"notification [%s] [0-9]{1,2} marked\." % FACTS.letters
 # How many lines the flat review of the play window reads at most, one key a line.
 REVIEW_LINES = 24
+
+
+def sentence(text):
+    """A text as Orca speaks it: with a full stop, unless it ends in one of
+    its own."""
+    return text if text[-1] in ".!?" else text + "."
 
 
 def notice(text):
@@ -73,7 +80,7 @@ def notice(text):
 
 
 def spoken_call(number):
-    return "%s %d" % (bingo.COLUMNS[(number - 1) // 15], number)
+    return "%s %d" % (FACTS.letter(number), number)
 
 
 class Speech:
@@ -187,8 +194,8 @@ def calls_of(lines, answers=()):
 
 def board_summary(called):
     rows = []
-    for k, letter in enumerate(bingo.COLUMNS):
-        numbers = sorted(n for n in called if (n - 1) // 15 == k)
+    for letter, column in FACTS.columns:
+        numbers = sorted(n for n in called if n in column)
         rows.append("%s: %s" % (letter, ", ".join(map(str, numbers)) if numbers else "none called"))
     return rows
 
@@ -206,7 +213,7 @@ def read_the_game(player, play, number, spoken, game_start, card):
     again = player.key(play, "F5", re.escape(notice(spoken_call(heard[-1])))) - game_start
     player.key(play, "F6", re.escape(notice("; ".join(board_summary(heard)))))
     waiting = ["%s %s" % (letter, n) for letter, n, state in
-               sorted(card, key=lambda cell: (bingo.COLUMNS.index(cell[0]), int(cell[1])))
+               sorted(card, key=lambda cell: (FACTS.letters.index(cell[0]), int(cell[1])))
                if state == "shown" and int(n) in heard]
     player.key(play, "F7", re.escape(notice("To mark on your card: %s" % ", ".join(waiting)
                                             if waiting else "Nothing to mark on your card")))
@@ -332,6 +339,7 @@ def hear_games(root, spoken):
         d.launch(["orca"] + (["--debug-file", debug] if debug else []))
         spoken.wait(0, r"Screen reader on\.", 30)
         player = Player(game, spoken)
+        texts = game.facts.texts()
 
         say("== the game, its calls sped up, with the screen-reader bridge on")
         env = {"QT_ACCESSIBILITY": "1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
@@ -340,12 +348,12 @@ def hear_games(root, spoken):
         # (lsan.supp).
         if os.environ.get("ASAN_OPTIONS"):
             env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
-        # Calls 1.5 s apart, twice a player's pace: at 750 ms a loaded
-        # machine left Orca behind, and it dropped a call.
+        # Calls half the interval apart, twice a player's pace: at a quarter
+        # a loaded machine left Orca behind, and it dropped a call.
         chooser = game.start(fast=True, speed=2, env=env, timeout=20)
 
         say("== the window and its focus are spoken, a list by its name")
-        spoken.wait(0, r"Choose Numbers\.", 20)
+        spoken.wait(0, re.escape(sentence(game.chooser_title)), 20)
         spoken.wait(0, r"Random push button\.", 10)
         mark = spoken.mark()
         d.keys(chooser, "Tab", "Tab", "Tab", pace=0.15)
@@ -383,17 +391,17 @@ def hear_games(root, spoken):
             start = spoken.mark()
             d.keys(d.find_window(game.chooser_title), "alt+p")
             play = d.wait_window(game.play_title, 20)
-            spoken.wait(start, r"Play Bingo!", 10)
+            spoken.wait(start, re.escape(sentence(game.play_title)), 10)
             spoken.wait(start, r"END push button\.", 10)
             verdict, again = play_one_game(player, play, number, spoken, start, keystrokes)
             verdicts.append(verdict)
             answers.append(again)
-            text = "You got Bingo!! You WON!" if verdict == game.winner else "Computer gets  bingo, you lose."
-            spoken.wait(start, re.escape(text), 10)
+            outcome = texts["won" if verdict == game.winner else "lost"]["text"]
+            spoken.wait(start, re.escape(sentence(outcome)), 10)
             box = d.wait_window(verdict)
             d.keys(box, "Return")
             question = d.wait_window(game.question)
-            spoken.wait(start, r"Play again\?", 10)
+            spoken.wait(start, re.escape(sentence(texts["again"]["text"])), 10)
             boards.append([int(n) for n in read_over_atspi("board")])
             games.append(spoken.since(start))
             say("game %d called: %s" % (number, " ".join(map(str, sorted(boards[-1])))))
@@ -404,7 +412,7 @@ def hear_games(root, spoken):
             d.keys(question, "alt+y")
             d.wait_window(game.chooser_title, 10)
             # A player hears the window before acting in it.
-            spoken.wait(mark, r"Choose Numbers\.", 10)
+            spoken.wait(mark, re.escape(sentence(game.chooser_title)), 10)
 
         say("== No ends the game")
         d.keys(question, "alt+n")
@@ -412,8 +420,9 @@ def hear_games(root, spoken):
         speech = spoken.lines()
 
     say("== what Orca said")
-    for text in ["Choose Numbers.", "Random push button.", "B, row 1 combo box.", "Play Bingo!",
-                 "END push button.", "alert Continue.", "Play again?"]:
+    for text in [sentence(game.chooser_title), "Random push button.", "B, row 1 combo box.",
+                 sentence(game.play_title), "END push button.", "alert %s." % game.question,
+                 sentence(texts["again"]["text"])]:
         check(text in speech, "Orca never said '%s'" % text)
     for number, (lines, board, verdict, again) in enumerate(zip(games, boards, verdicts, answers), 1):
         # Each game's news is its own: every call heard once and in the
@@ -422,7 +431,7 @@ def hear_games(root, spoken):
         check(sorted(calls) == sorted(board),
               "game %d: calls heard %s, but the board holds %s" % (number, calls, sorted(board)))
         for line in lines:
-            m = re.fullmatch(r"notification ([BINGO]) ([0-9]{1,2}) marked\.", line)
+            m = re.fullmatch(r"notification ([%s]) ([0-9]{1,2}) marked\." % FACTS.letters, line)
             check(not m or int(m.group(2)) in board,
                   "game %d: '%s' spoken for a number it never called" % (number, line))
         check(any(re.fullmatch(MARKED, l) for l in lines), "game %d: no mark was spoken" % number)

@@ -313,7 +313,8 @@ def test():
         path = os.environ.get("BINGO_WAYLAND_LOG") or os.path.join(host.scratch, "wayland.log")
         log = Log(path)
         # Qt takes a window for hidden when weston's frame callback is 100 ms
-        # late, and the faster clock would make that 2.5 ms of real time.
+        # late, and the faster clock would make that SPEED times shorter in
+        # real time.
         env = dict(weston.session(), QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client",
                    QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=str(100 * SPEED), **desktop.faster(SPEED))
         # In the sanitizer build the leak check at exit finds 128 bytes

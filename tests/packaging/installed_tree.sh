@@ -47,11 +47,24 @@ check_desktop_entry() {
   check_desktop_entry_languages "$entry"
 }
 
+# Fails on a language given in a file that the game does not have
+# (BINGO_LANGUAGES), which a player of it would meet nowhere else.
+check_only_game_languages() { # check_only_game_languages "what" language...
+  local what=$1 language
+  shift
+  for language in "$@"; do
+    [[ " $BINGO_LANGUAGES " == *" $language "* ]] ||
+      tree_fail "$what is in $language, which BINGO_LANGUAGES lacks"
+  done
+}
+
 # Each of the game's languages (BINGO_LANGUAGES, as "de fr ...") has its own
 # name, generic name, comment and keywords; all but the name read differently
-# from the English.
+# from the English. It has no other.
 check_desktop_entry_languages() {
   local entry=$1 language key got
+  # shellcheck disable=SC2046 # one language a word
+  check_only_game_languages "desktop entry" $(sed -n 's/^[A-Za-z]*\[\([^]]*\)\]=.*/\1/p' "$entry" | sort -u)
   for language in ${BINGO_LANGUAGES:?no languages given}; do
     for key in Name GenericName Comment Keywords; do
       got=$(desktop_entry_key "$entry" "${key}[$language]")
@@ -81,9 +94,12 @@ check_metainfo() {
 }
 
 # The name, the summary and every paragraph of the description, in each of
-# the game's languages.
+# the game's languages, and in no other.
 check_metainfo_languages() {
   local metainfo=$1 language paragraphs got query
+  # shellcheck disable=SC2046 # one language a word
+  check_only_game_languages "metainfo" $(xmllint --xpath '//@*[local-name()="lang"]' "$metainfo" |
+    sed -n 's/.*lang="\([^"]*\)".*/\1/p' | sort -u)
   paragraphs=$(xmllint --xpath 'count(/component/description/p[not(@xml:lang)])' "$metainfo")
   for language in ${BINGO_LANGUAGES:?no languages given}; do
     for query in name summary; do

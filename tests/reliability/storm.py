@@ -22,7 +22,9 @@ import desktop
 from desktop import Not, Rect, check, fail, say, until
 
 CHOOSER, PLAY = bingo.CHOOSER, bingo.PLAY
-BOXES = ("Winner", "Loser", "Continue")
+# The winner's, the loser's and the question's, by their titles.
+BOXES = bingo.Facts().boxes()
+QUESTION = BOXES[2]
 # A click this near a window may hit its frame, whose window menu has Close.
 FRAME = 40
 LETTERS = "abcdfghijklmopqrstuvwxyz"  # no Alt+E (END, Exit), no Alt+N (No)
@@ -102,10 +104,10 @@ class Storm:
                   % (self.box, name, button, box.width, box.height))
         self.buttons[window] = buttons
         play = self.last.get(self.titles[PLAY])
-        if self.box != "Continue" and play and not self.no:
+        if self.box != QUESTION and play and not self.no:
             # "Continue" opens where this box is, centred on the play window.
             self.verdict_box = Rect(box.x - play.x, box.y - play.y, box.width, box.height)
-        if self.box == "Continue":
+        if self.box == QUESTION:
             check("No" in buttons and "Yes" in buttons,
                   "'Continue' shows the buttons %s, not Yes and No" % sorted(buttons))
             play = self.last[self.titles[PLAY]]
@@ -150,7 +152,7 @@ class Storm:
                 point = (target.cx, target.cy)
             else:
                 buttons = self.buttons[self.top[title]]
-                button = buttons["Yes"] if title == "Continue" else buttons["OK"]
+                button = buttons["Yes"] if title == QUESTION else buttons["OK"]
                 point = (button.cx, button.cy)
         return point
 
@@ -384,11 +386,11 @@ def after(storm, game, process):
         if title and not storm.focus_back(title):
             continue
         box = storm.box
-        if box in ("Winner", "Loser"):
+        if box in BOXES[:2]:
             d.keys(storm.top[box], "Escape")
             d.wait_gone(box)
             continue
-        if box == "Continue":
+        if box == QUESTION:
             d.keys(storm.top[box], "alt+y")
             d.wait_gone(box)
             d.wait_window(chooser)

@@ -12,21 +12,23 @@ from desktop import check, say
 
 LOCALE = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
 
-# The chooser's title under each locale.
+# The language each locale gives: the chooser's title in it is the sign.
 CASES = [
-    ("Zahlen wählen", "LANG=de_DE.UTF-8"),
-    ("Zahlen wählen", "LANG=de_AT.UTF-8"),
-    ("Choix des numéros", "LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8"),
-    ("Elija sus números", "LANGUAGE=es_ES:de LANG=de_DE.UTF-8"),
-    ("Scegli i numeri", "LC_MESSAGES=it_IT.UTF-8 LANG=C.UTF-8"),
-    ("Kies uw nummers", "LANG=nl_NL.UTF-8"),
-    ("Escolha os números", "LANG=pt_BR.UTF-8"),
-    ("Choose Numbers", "LANG=pt_PT.UTF-8"),
-    ("Choose Numbers", "LANG=sv_SE.UTF-8"),
-    ("Zahlen wählen", "LANGUAGE=sv_SE:de_DE LANG=sv_SE.UTF-8"),
-    ("Choose Numbers", "LANGUAGE=en_GB:de_DE LANG=de_DE.UTF-8"),
-    ("Choose Numbers", "LANG=C.UTF-8"),
+    ("de", "LANG=de_DE.UTF-8"),
+    ("de", "LANG=de_AT.UTF-8"),
+    ("fr", "LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8"),
+    ("es", "LANGUAGE=es_ES:de LANG=de_DE.UTF-8"),
+    ("it", "LC_MESSAGES=it_IT.UTF-8 LANG=C.UTF-8"),
+    ("nl", "LANG=nl_NL.UTF-8"),
+    ("pt_BR", "LANG=pt_BR.UTF-8"),
+    ("en", "LANG=pt_PT.UTF-8"),
+    ("en", "LANG=sv_SE.UTF-8"),
+    ("de", "LANGUAGE=sv_SE:de_DE LANG=sv_SE.UTF-8"),
+    ("en", "LANGUAGE=en_GB:de_DE LANG=de_DE.UTF-8"),
+    ("en", "LANG=C.UTF-8"),
 ]
+# Languages the game lacks, which the cases above expect to give English.
+LACKING = ("sv", "pt")
 
 
 def settings(words):
@@ -36,24 +38,27 @@ def settings(words):
 def test():
     shots = sys.argv[2] if len(sys.argv) > 2 else None
     with bingo.Game(sys.argv[1]) as game:
-        d = game.d
+        d, facts = game.d, game.facts
+        for language in LACKING:
+            check(language not in facts.languages,
+                  "%s is one of the game's languages now: the cases need another it lacks"
+                  % language)
 
         def shoot(window, name):
             if shots:
                 d.save(window, os.path.join(shots, name + ".png"))
 
         say("== the locale picks the language")
-        for title, variables in CASES:
+        for language, variables in CASES:
+            title = facts.texts(language)[bingo.CHOOSER]
             chooser = game.start(env=settings(variables), unset=LOCALE, title=title)
             say("%s: '%s'" % (variables, title))
             game.click_control(chooser, bingo.CHOOSER, "cmdEnd")
             game.check_ended("Exit under %s" % variables)
 
         say("== a whole game in German")
-        game.winner, game.loser, game.question = "Gewonnen", "Verloren", "Weiter"
-        game.play_title = "Bingo spielen!"
-        chooser = game.start(fast=True, env=settings("LANG=de_DE.UTF-8"), unset=LOCALE,
-                             title="Zahlen wählen")
+        game.speak("de")
+        chooser = game.start(fast=True, env=settings("LANG=de_DE.UTF-8"), unset=LOCALE)
         d.pointer_away()
         # Zufällig, then Los!: the English Alt+R and Alt+P would do nothing here.
         d.keys(chooser, "alt+z")
@@ -73,9 +78,9 @@ def test():
         # The English Alt+Y answers nothing; Alt+J is Ja.
         d.keys(question, "alt+y")
         d.stays(game.question, 1)
-        check(not d.has_window("Zahlen wählen"), "Alt+Y answered the German question")
+        check(not d.has_window(game.chooser_title), "Alt+Y answered the German question")
         d.keys(question, "alt+j")
-        chooser = d.wait_window("Zahlen wählen")
+        chooser = d.wait_window(game.chooser_title)
         d.wait_gone(game.question, 5)
         d.keys(chooser, "alt+e")
         game.check_ended("Ende after a German game")

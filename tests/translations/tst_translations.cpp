@@ -2,6 +2,7 @@
 // caption fits its control, no two controls overlap, the captions are the
 // catalogue's, every window's access keys stay unique, and the boxes speak
 // the language too, Qt's own OK included.
+#include "BuildLanguages.h"
 #include "DesktopServices.h"
 #include "Fixture.h"
 #include "Translations.h"
@@ -262,6 +263,7 @@ private slots:
         QApplication::setStyle(m_style);
     }
 
+    void everyLanguageHasARow();
     void localePicksTheCatalogue_data();
     void localePicksTheCatalogue();
     void captionsFitTheirControls_data();
@@ -291,6 +293,17 @@ private:
         QCOMPARE(TranslateInto(QLocale(locale)), language);
     }
 };
+
+// A language added to the build gets its row in GameLanguages.
+void tst_Translations::everyLanguageHasARow()
+{
+    QStringList rows;
+    for (const Language &language : GameLanguages)
+        if (*language.catalogue)
+            rows << QString::fromLatin1(language.catalogue);
+    const QString faults = RowsAgainstBuild(rows, "GameLanguages");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+}
 
 void tst_Translations::localePicksTheCatalogue_data()
 {
@@ -330,6 +343,15 @@ void tst_Translations::localePicksTheCatalogue()
 {
     QFETCH(QString, locale);
     QFETCH(QString, language);
+    // A row of a language the game lacks needs a locale it still lacks: a
+    // catalogue of the locale's language, or of the locale itself, would be
+    // taken.
+    const QString lacking = locale.section(QLatin1Char('_'), 0, 0);
+    for (const QString &built : BuildLanguages())
+        QVERIFY2(!language.isEmpty() || (built != lacking && built != locale),
+                 qPrintable(QStringLiteral("%1 is one of the game's languages now: the row %2 "
+                                           "needs a locale of a language the game lacks")
+                                .arg(built, locale)));
     QCOMPARE(TranslateInto(QLocale(locale)), language);
     // Putting in a language again takes the last one back: English after
     // German is English through and through.

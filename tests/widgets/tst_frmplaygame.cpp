@@ -80,7 +80,8 @@ private slots:
 
     void firstGameStartsFresh();
     void windowHasItsFixedFrameAndFocusOnEnd();
-    void timerCallsEveryThreeSecondsPrecisely();
+    void callIntervalIsTheDesigns();
+    void timerCallsAtItsIntervalPrecisely();
     void boardIsPlacedByItsRule();
     void everyBoardRowStepsAsRowB_data();
     void everyBoardRowStepsAsRowB();
@@ -149,10 +150,19 @@ void tst_frmPlayGame::windowHasItsFixedFrameAndFocusOnEnd()
     QCOMPARE(QApplication::focusWidget(), play.cmdEnd);
 }
 
-void tst_frmPlayGame::timerCallsEveryThreeSecondsPrecisely()
+// The design calls a number every 3 seconds. This is the one test that holds
+// the game to it; every other one follows CallInterval.
+void tst_frmPlayGame::callIntervalIsTheDesigns()
+{
+    QVERIFY2(frmPlayGame::CallInterval == 3000,
+             qPrintable(QStringLiteral("the game calls every %1 ms; the design calls every 3 s")
+                            .arg(int(frmPlayGame::CallInterval))));
+}
+
+void tst_frmPlayGame::timerCallsAtItsIntervalPrecisely()
 {
     frmPlayGame &play = *game->start();
-    QCOMPARE(play.tmrCallNumber.interval(), 3000);
+    QCOMPARE(play.tmrCallNumber.interval(), int(frmPlayGame::CallInterval));
     QCOMPARE(play.tmrCallNumber.timerType(), Qt::PreciseTimer);
     QVERIFY(!play.tmrCallNumber.isSingleShot());
     QVERIFY(play.tmrCallNumber.isActive());
@@ -427,7 +437,8 @@ void tst_frmPlayGame::pauseStopsAndResumesTheCalls()
 
     play.cmdPause->click();
     QVERIFY(play.tmrCallNumber.isActive());
-    QCOMPARE(play.tmrCallNumber.remainingTime() > 2900, true); // a full interval
+    // A full interval, less what a loaded machine takes between the two lines.
+    QCOMPARE(play.tmrCallNumber.remainingTime() > frmPlayGame::CallInterval - 100, true);
     QCOMPARE(play.cmdPause->text(), QStringLiteral("&Pause"));
 }
 

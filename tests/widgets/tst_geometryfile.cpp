@@ -1,12 +1,17 @@
 // The geometry file the build writes for tools outside the program holds,
 // for each window, exactly the controls the live window has, where it has
 // them: a layout change that the file missed, or a control filed under
-// another's name, sends a desktop test's click to the wrong place.
+// another's name, sends a desktop test's click to the wrong place. Its facts
+// are the live game's too: the desktop tests time their waits by its call
+// interval and find the boxes by its titles, in each language.
 #include "Fixture.h"
+#include "Translations.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <functional>
 
@@ -39,6 +44,9 @@ private slots:
     void eachNameIsThatControls();
     void everyRowOfTheLayoutIsFiledInPlace_data();
     void everyRowOfTheLayoutIsFiledInPlace();
+    void intervalAndColumnsAreTheGames();
+    void textsAreEachLanguages_data();
+    void textsAreEachLanguages();
 
 private:
     QWidget *window(const QString &name) const
@@ -47,6 +55,7 @@ private:
                                                      : game->play();
     }
 
+    QJsonObject whole; // the file
     QJsonObject windows;
     std::unique_ptr<Game> game;
 };
@@ -60,7 +69,8 @@ void tst_GeometryFile::initTestCase()
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
-    windows = document.object()[QStringLiteral("windows")].toObject();
+    whole = document.object();
+    windows = whole[QStringLiteral("windows")].toObject();
     QCOMPARE(windows.keys(),
              QStringList({QStringLiteral("frmChooseNum"), QStringLiteral("frmPlayGame")}));
 }
@@ -190,6 +200,76 @@ void tst_GeometryFile::everyRowOfTheLayoutIsFiledInPlace()
     QCOMPARE(filed.topLeft(), designed.topLeft());
     if (!design.Look.AutoSize)
         QCOMPARE(filed.size(), designed.size());
+}
+
+void tst_GeometryFile::intervalAndColumnsAreTheGames()
+{
+    const frmPlayGame &play = *game->play();
+    QCOMPARE(whole[QStringLiteral("callInterval")].toInt(-1), play.tmrCallNumber.interval());
+    // The numbers a player can pick in each column, by its letter.
+    const QJsonArray columns = whole[QStringLiteral("columns")].toArray();
+    QCOMPARE(columns.size(), int(bingo::ColumnCount));
+    for (int k = 0; k < bingo::ColumnCount; ++k) {
+        const QJsonObject column = columns[k].toObject();
+        QCOMPARE(column[QStringLiteral("letter")].toString(),
+                 QString(QLatin1Char(bingo::ColumnLetters[k])));
+        const DropDownList &list = game->chooser->list(k, 0);
+        QStringList offered;
+        for (int p = 0; p < list.count(); ++p)
+            offered << list.itemText(p);
+        QStringList filed;
+        for (const QJsonValue number : column[QStringLiteral("numbers")].toArray())
+            filed << QString::number(number.toInt(-1));
+        QCOMPARE(filed, offered);
+    }
+}
+
+void tst_GeometryFile::textsAreEachLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    for (const QJsonValue language : whole[QStringLiteral("languages")].toArray())
+        QTest::newRow(qPrintable(language.toString())) << language.toString();
+}
+
+// The titles and the boxes of a game won and then lost, as a player of the
+// language sees them.
+void tst_GeometryFile::textsAreEachLanguages()
+{
+    QFETCH(QString, language);
+    const QString key = language.isEmpty() ? QStringLiteral("en") : language;
+    const QJsonObject texts = whole[QStringLiteral("texts")].toObject()[key].toObject();
+    QVERIFY2(!texts.isEmpty(), qPrintable(QStringLiteral("no texts for ") + key));
+    game.reset();
+    QCOMPARE(TranslateInto(language.isEmpty() ? QLocale(QLocale::English) : QLocale(language)),
+             language);
+    Game translated;
+    frmPlayGame *play = translated.start();
+    QVERIFY(play);
+    QCOMPARE(texts[QStringLiteral("frmChooseNum")].toString(), translated.chooser->windowTitle());
+    QCOMPARE(texts[QStringLiteral("frmPlayGame")].toString(), play->windowTitle());
+    for (int k = 0; k < bingo::ColumnCount; ++k) {
+        translated.call(Game::PlayerNumber(k, 0));
+        QTest::mouseClick(&play->playerColumn(k)(0), Qt::LeftButton);
+    }
+    Game::RunQueued();
+    translated.scriptComputerCard();
+    translated.chooser->cmdplay->click();
+    for (int k = 0; k < bingo::ColumnCount; ++k)
+        translated.call(Game::ComputerNumber(k, 0));
+    TranslateInto(QLocale(QLocale::English));
+
+    const QList<ScriptedServices::Box> &shown = translated.services.boxes;
+    QCOMPARE(shown.size(), 4);
+    const struct {
+        const char *name;
+        const ScriptedServices::Box &box;
+    } boxes[] = {{"won", shown[0]}, {"again", shown[1]}, {"lost", shown[2]}, {"again", shown[3]}};
+    for (const auto &[name, box] : boxes) {
+        const QJsonObject filed = texts[QLatin1String(name)].toObject();
+        QCOMPARE(filed[QStringLiteral("title")].toString(), box.title);
+        QCOMPARE(filed[QStringLiteral("text")].toString(), box.text);
+    }
 }
 
 QTEST_MAIN(tst_GeometryFile)
