@@ -50,6 +50,7 @@ What else is here, for the tests and the tools that drive the game:
 - Outside the server: `faster(speed)` (libfaketime), `memory(pid)`.
 """
 
+import importlib.util
 import os
 import re
 import select
@@ -449,20 +450,97 @@ class Weston:
 
 
 class GnomeShell:
-    """GNOME's shell as a Wayland compositor with XWayland, nested in a
-    window of a running Desktop (`host`, started with no manager, whose own
-    key bindings would take the shell's), which sends it the keyboard: the
-    way GNOME's own session offers both displays. It asks a system bus for
-    the accounts and the session it shows, so it gets one of its own, and a
-    session bus of its own. Started, it has `x`, a Desktop on its XWayland
-    display for finding windows (keys are typed on the host); it skips the
-    test (desktop.skip) when it cannot start here, saying why."""
+    """GNOME's shell as the Wayland compositor of a session of its own, with
+    XWayland, on a virtual monitor of mutter's headless backend. It asks a
+    system bus for the accounts and the session it shows, so it gets one of
+    its own, and a session bus of its own. Input reaches it as it reaches
+    the shell from gnome-remote-desktop: through mutter's own remote-desktop
+    API on that session bus, so every key and pointer move goes through the
+    compositor's seat, its key bindings and its focus (XTest on XWayland
+    would reach only the X clients, never the shell). Started, it has `x`,
+    a Desktop on its XWayland display for finding windows, whose keys go
+    that way, and `input` for the pointer; it skips the test (desktop.skip)
+    when it cannot start here, saying why."""
 
-    def __init__(self, host):
-        self.host = host
-        self.runtime = os.path.join(host.scratch, "gnome-runtime")
+    WIDTH, HEIGHT = 1280, 1024
+
+    class Input:
+        """A remote-desktop session of mutter's: keys by their X names, and
+        a pointer moved by steps from the screen's far corner, where it is
+        first pushed (the near one is the shell's hot corner)."""
+
+        SESSION = "org.gnome.Mutter.RemoteDesktop.Session"
+        BUTTON_LEFT = 0x110
+
+        def __init__(self, address):
+            from gi.repository import Gio
+            self.bus = Gio.DBusConnection.new_for_address_sync(
+                address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+                | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+            self.session = self._call("/org/gnome/Mutter/RemoteDesktop",
+                                      "org.gnome.Mutter.RemoteDesktop", "CreateSession")[0]
+            self._call(self.session, self.SESSION, "Start")
+            self._motion(4 * GnomeShell.WIDTH, 4 * GnomeShell.HEIGHT)
+            self.at = (GnomeShell.WIDTH - 1, GnomeShell.HEIGHT - 1)
+
+        def call(self, destination, path, interface, method, signature=None, *args):
+            """A method of a service on the shell's session bus; its reply."""
+            from gi.repository import GLib
+            reply = self.bus.call_sync(destination, path, interface, method,
+                                       GLib.Variant(signature, args) if signature else None,
+                                       None, 0, 5000, None)
+            return reply.unpack() if reply is not None else ()
+
+        def _call(self, path, interface, method, signature=None, *args):
+            return self.call("org.gnome.Mutter.RemoteDesktop", path, interface, method,
+                             signature, *args)
+
+        def _motion(self, dx, dy):
+            self._call(self.session, self.SESSION, "NotifyPointerMotionRelative", "(dd)",
+                       float(dx), float(dy))
+
+        def _key(self, name, pressed):
+            aliases = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L",
+                       "super": "Super_L"}
+            keysym = XK.string_to_keysym(aliases.get(name.lower(), name))
+            check(keysym, "no key named '%s'" % name)
+            self._call(self.session, self.SESSION, "NotifyKeyboardKeysym", "(ub)",
+                       keysym, pressed)
+
+        def keys(self, window, *strokes, pace=0.03):
+            """As Desktop.keys, to whatever the shell gives the keyboard."""
+            check(window is None, "keys for the shell go to no window of their own")
+            for stroke in strokes:
+                names = stroke.split("+")
+                for name in names:
+                    self._key(name, True)
+                time.sleep(pace / 2)
+                for name in reversed(names):
+                    self._key(name, False)
+                time.sleep(pace / 2)
+
+        def move_to(self, x, y):
+            """The pointer to a point of the screen."""
+            self._motion(x - self.at[0], y - self.at[1])
+            self.at = (x, y)
+
+        def click_root(self, x, y):
+            self.move_to(x, y)
+            for pressed in (True, False):
+                self._call(self.session, self.SESSION, "NotifyPointerButton", "(ib)",
+                           self.BUTTON_LEFT, pressed)
+                time.sleep(CLICK_HOLD)
+
+        def close(self):
+            self.bus.close_sync(None)
+
+    def __init__(self):
+        # A desktop with no server of its own: its scratch folder, its buses
+        # and the processes it ends.
+        self.host = Desktop(manager=None)
+        self.runtime = os.path.join(self.host.scratch, "gnome-runtime")
         self.socket = "bingo-gnome-%d" % os.getpid()
-        self.x = None
+        self.x = self.input = None
 
     def _system_bus(self):
         path = os.path.join(self.host.scratch, "system-bus")
@@ -484,28 +562,42 @@ class GnomeShell:
         return "unix:path=" + path
 
     def __enter__(self):
+        try:
+            return self._start()
+        except BaseException:
+            self.__exit__()
+            raise
+
+    def _start(self):
         if shutil.which("gnome-shell") is None:
             fail("gnome-shell is not installed")
+        if importlib.util.find_spec("gi") is None:
+            fail("Python's GObject bindings are not installed (python3-gi)")
+        # An English desktop, as Desktop.start gives one.
+        for name in ("LANGUAGE", "LC_MESSAGES", "LANG"):
+            os.environ.pop(name, None)
+        os.environ["LC_ALL"] = "C.UTF-8"
         os.mkdir(self.runtime, 0o700)
         home = os.path.join(self.host.scratch, "gnome-home")
         os.makedirs(os.path.join(home, ".config"))
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_RUNTIME_DIR=self.runtime, DISPLAY=self.host.display_name,
-                   GSETTINGS_BACKEND="memory", XDG_CURRENT_DESKTOP="GNOME",
-                   XDG_SESSION_TYPE="wayland")
-        env.pop("WAYLAND_DISPLAY", None)
+                   XDG_RUNTIME_DIR=self.runtime, GSETTINGS_BACKEND="memory",
+                   XDG_CURRENT_DESKTOP="GNOME", XDG_SESSION_TYPE="wayland")
+        for name in ("WAYLAND_DISPLAY", "DISPLAY", "XAUTHORITY"):
+            env.pop(name, None)
         env["DBUS_SYSTEM_BUS_ADDRESS"] = self._system_bus()
-        env["DBUS_SESSION_BUS_ADDRESS"] = self.host._bus("gnome-session-bus", env)
+        self.bus = env["DBUS_SESSION_BUS_ADDRESS"] = self.host._bus("gnome-session-bus", env)
         log = os.path.join(self.host.scratch, "gnome-shell.log")
         with open(log, "w") as out:
-            shell = subprocess.Popen(["gnome-shell", "--nested", "--wayland",
+            shell = subprocess.Popen(["gnome-shell", "--headless", "--wayland",
+                                      "--virtual-monitor", "%dx%d" % (self.WIDTH, self.HEIGHT),
                                       "--wayland-display=" + self.socket],
                                      env=env, stdout=out, stderr=out)
         self.host.own(shell)
 
         def xwayland():
             if shell.poll() is not None:
-                skip("gnome-shell --nested --wayland ended with status %d: %s"
+                skip("gnome-shell --headless --wayland ended with status %d: %s"
                      % (shell.returncode, _read(log)[-2000:]))
             for entry in os.listdir("/proc"):
                 try:
@@ -525,38 +617,43 @@ class GnomeShell:
         try:
             display, self.auth = until("gnome-shell starting its XWayland", xwayland, 30)
         except Timeout:
-            skip("gnome-shell --nested --wayland started no XWayland in 30 s: %s"
+            skip("gnome-shell --headless --wayland started no XWayland in 30 s: %s"
                  % _read(log)[-2000:])
-        # Its XWayland lets in only the holders of the shell's cookie; the
-        # host's server asks for none.
+        # Its XWayland lets in only the holders of the shell's cookie.
         if self.auth:
             os.environ["XAUTHORITY"] = self.auth
         self.x = Desktop.on(display)
         self.x.manager = "gnome-shell"
         until("gnome-shell's window manager on XWayland %s" % display,
               lambda: self.x.property(self.x.root, "_NET_SUPPORTING_WM_CHECK"), 20)
-        # The shell's own window on the host takes the keyboard there.
-        self.window = until("gnome-shell's window on %s" % self.host.display_name,
-                            lambda: next((w for w, _ in self.host.shown_windows()
-                                          if self.host._pid_of(w) == shell.pid), None), 10)
-        # With no manager on the host, the keys go to the window under the
-        # pointer: the shell's, which then has it too.
-        width, height = self.host.client_size(self.window)
-        self.host.move(self.window, width // 2, height // 2)
-        self.x.keyboard = self.host
+        self.input = self.x.keyboard = self.Input(self.bus)
         # The shell starts in its overview, which a player leaves to play.
-        self.host.keys(None, "Escape")
+        self.input.keys(None, "Escape")
+        until("gnome-shell's overview closed", lambda: not self.overview_active(), 10)
+        # The pointer at rest, as a player's is when a program starts.
+        self.input.move_to(self.WIDTH * 3 // 4, self.HEIGHT * 3 // 4)
         return self
 
+    def overview_active(self):
+        """True while the shell shows its overview, as it says on its bus."""
+        return self.input.call("org.gnome.Shell", "/org/gnome/Shell",
+                               "org.freedesktop.DBus.Properties", "Get", "(ss)",
+                               "org.gnome.Shell", "OverviewActive")[0]
+
     def __exit__(self, *_):
+        if self.input is not None:
+            self.input.close()
+            self.input = None
         if self.x is not None:
             self.x.stop()
+            self.x = None
+        self.host.stop()
 
     def session(self):
         """The environment of a program the shell starts: both displays."""
         session = {"XDG_RUNTIME_DIR": self.runtime, "WAYLAND_DISPLAY": self.socket,
                    "DISPLAY": self.x.display_name, "XDG_SESSION_TYPE": "wayland",
-                   "XDG_CURRENT_DESKTOP": "GNOME"}
+                   "XDG_CURRENT_DESKTOP": "GNOME", "DBUS_SESSION_BUS_ADDRESS": self.bus}
         if self.auth:
             session["XAUTHORITY"] = self.auth
         return session
@@ -585,8 +682,8 @@ class Desktop:
         self._watches = {}
         self.x = None
         self.display_name = None
-        # The desktop whose server the keys are typed on: this one, or the
-        # host of a nested compositor that hands them on.
+        # Where keys and clicks are given: this server's XTest, or the input
+        # of a compositor that has this server inside (GnomeShell.Input).
         self.keyboard = self
 
     @classmethod
@@ -1042,7 +1139,11 @@ class Desktop:
         for no window (waking a screen reader)."""
         if window is not None:
             self.wait_active(window)
-        board = self.keyboard
+        if self.keyboard is not self:
+            # A compositor's own input, or the server of the one nested in it.
+            self.keyboard.keys(None, *strokes, pace=pace)
+            return
+        board = self
         for stroke in strokes:
             codes = [board._keycode(k) for k in stroke.split("+")]
             for code in codes:
@@ -1062,6 +1163,9 @@ class Desktop:
         pointer went next, though the server reports it where it was
         pressed: most clicks of a round over the card then missed their
         cells, and on a loaded machine sometimes every one."""
+        if self.keyboard is not self:
+            self.keyboard.click_root(x, y)
+            return
         xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
         xtest.fake_input(self.x, X.ButtonPress, button)
         self.x.sync()

@@ -4,8 +4,9 @@ player types it, brings back "Choose Numbers", "Play Bingo!" and the box of
 the outcome in turn, each active, and its access keys then work: Alt+P plays
 the card, Alt+P on Pause changes its caption, Return answers the box.
 Under GNOME's shell on Wayland the game is an X client of the shell's
-XWayland, as the shell starts it; where the shell cannot start here the test
-says why and is skipped.
+XWayland, as the shell starts it, and the keys are given to the shell
+itself, through its own remote-desktop input; where the shell cannot start
+or switches no window here the test says why and is skipped.
     switching.py PATH-TO-BINGO WINDOW-MANAGER|gnome-shell"""
 import subprocess
 import sys
@@ -70,8 +71,7 @@ def test():
         return
     # GNOME on Wayland, the game started as the shell starts it: an X client
     # of the shell's XWayland.
-    with desktop.Desktop(None) as host, desktop.GnomeShell(host) as shell, \
-            bingo.Game(sys.argv[1], on=shell.x) as game:
+    with desktop.GnomeShell() as shell, bingo.Game(sys.argv[1], on=shell.x) as game:
         check_switching(shell.x)
         play_covered(game, shell.session(), ("QT_QPA_PLATFORM",))
 
@@ -80,17 +80,19 @@ def check_switching(d):
     """Skips the test unless the desktop's Alt+Tab brings one program's
     window back from under another program's here, with no game at all:
     the game's part cannot be judged where nothing is switched to."""
-    clock = d.launch(["xclock", "-title", "switch probe"], stderr=subprocess.DEVNULL)
+    # xlogo, as the covers are: mutter focuses no window that takes no
+    # input (xclock), so it would never be switched to.
+    probe = d.launch(["xlogo", "-title", "switch probe"], stderr=subprocess.DEVNULL)
     covers = Covers(d)
     try:
-        probe = d.wait_window("switch probe")
-        d.wait_active(probe, 5, "'switch probe'")
-        covers.cover(probe, "'switch probe'")
-        switch_back(d, probe, "'switch probe' back")
+        window = d.wait_window("switch probe")
+        d.wait_active(window, 5, "'switch probe'")
+        covers.cover(window, "'switch probe'")
+        switch_back(d, window, "'switch probe' back")
     except Timeout as timeout:
         desktop.skip("%s cannot switch windows by Alt+Tab here: %s" % (d.manager, timeout))
     finally:
-        for process in (clock, *covers.processes):
+        for process in (probe, *covers.processes):
             process.kill()
             process.wait()
 
