@@ -1,6 +1,7 @@
 #include "DesktopServices.h"
 
 #include "Logging.h"
+#include "ModalOverOwner.h"
 #include "ScreenReaderNotice.h"
 #include "ShownToReaders.h"
 
@@ -42,6 +43,7 @@ std::unique_ptr<QMessageBox> PlainBox(QWidget *owner, const QString &text, const
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     box->installEventFilter(new ReadAsShown(box.get()));
+    KeepModalOverOwner(box.get());
     return box;
 }
 

@@ -1,0 +1,151 @@
+#include "ModalOverOwner.h"
+
+#include "Logging.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <wayland-client.h>
+
+#include <cstring>
+
+namespace bingo {
+
+namespace {
+
+// GNOME's gtk_shell1 and its gtk_surface1, version 1, as far as the game
+// speaks them. The protocol is GNOME's own and no Debian package ships its
+// description for a client, so the tables are written out here; what counts
+// is the order of the messages and their arguments.
+const wl_interface *noTypes[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+const wl_message gtkSurfaceRequests[] = {
+    {"set_dbus_properties", "?s?s?s?s?s?s", noTypes},
+    {"set_modal", "", noTypes},
+    {"unset_modal", "", noTypes},
+    {"present", "u", noTypes},
+};
+const wl_message gtkSurfaceEvents[] = {{"configure", "a", noTypes}};
+const wl_interface gtkSurfaceInterface = {"gtk_surface1",     1, 4,
+                                          gtkSurfaceRequests, 1, gtkSurfaceEvents};
+enum GtkSurfaceRequest { SetModal = 1 };
+
+const wl_interface *getGtkSurfaceTypes[] = {&gtkSurfaceInterface, &wl_surface_interface};
+const wl_message gtkShellRequests[] = {{"get_gtk_surface", "no", getGtkSurfaceTypes}};
+const wl_message gtkShellEvents[] = {{"capabilities", "u", noTypes}};
+const wl_interface gtkShellInterface = {"gtk_shell1", 1, 1, gtkShellRequests, 1, gtkShellEvents};
+enum GtkShellRequest { GetGtkSurface = 0 };
+
+// The compositor's gtk_shell1, if it has one, on an event queue of the
+// game's own: Qt reads its own queue, which knows nothing of these objects,
+// and nothing they send is of any use to the game.
+struct GtkShell {
+    wl_display *display = nullptr;
+    wl_event_queue *queue = nullptr;
+    wl_proxy *shell = nullptr;
+};
+
+GtkShell BindGtkShell()
+{
+    GtkShell found;
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    if (native)
+        found.display = static_cast<wl_display *>(
+            native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
+    if (!found.display)
+        return found;
+    found.queue = wl_display_create_queue(found.display);
+    auto *display = static_cast<wl_display *>(wl_proxy_create_wrapper(found.display));
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy *>(display), found.queue);
+    wl_registry *registry = wl_display_get_registry(display);
+    wl_proxy_wrapper_destroy(display);
+    static const wl_registry_listener listener = {
+        [](void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t) {
+            auto *shell = static_cast<GtkShell *>(data);
+            if (!shell->shell && std::strcmp(interface, gtkShellInterface.name) == 0)
+                shell->shell = static_cast<wl_proxy *>(
+                    wl_registry_bind(registry, name, &gtkShellInterface, 1));
+        },
+        [](void *, wl_registry *, uint32_t) {},
+    };
+    wl_registry_add_listener(registry, &listener, &found);
+    if (wl_display_roundtrip_queue(found.display, found.queue) < 0)
+        qCWarning(lcBingo) << "the Wayland compositor did not answer for its globals";
+    wl_registry_destroy(registry);
+    qCDebug(lcBingo) << "gtk_shell1 for modal boxes:" << (found.shell ? "offered" : "none");
+    return found;
+}
+
+const GtkShell &Shell()
+{
+    static const GtkShell shell = BindGtkShell();
+    return shell;
+}
+
+// Qt gives a shown window a new wl_surface and drops it when the window is
+// hidden; each is told it is modal once, after Qt has made it a toplevel and
+// before its first picture, which is when mutter places it.
+class ModalMark final : public QObject {
+public:
+    explicit ModalMark(QWidget *box) : QObject(box), m_box(box) {}
+    ~ModalMark() override { Forget(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::Show && !event->spontaneous()) {
+            if (QWindow *window = m_box->windowHandle())
+                window->installEventFilter(this);
+        } else if (watched == m_box && event->type() == QEvent::Hide && !event->spontaneous()) {
+            Forget();
+        } else if (event->type() == QEvent::Expose && watched == m_box->windowHandle()) {
+            watched->removeEventFilter(this);
+            Tell(static_cast<QWindow *>(watched));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Tell(QWindow *window)
+    {
+        const GtkShell &shell = Shell();
+        if (!shell.shell || m_gtkSurface)
+            return;
+        auto *surface = static_cast<wl_surface *>(
+            QGuiApplication::platformNativeInterface()->nativeResourceForWindow(
+                QByteArrayLiteral("surface"), window));
+        if (!surface)
+            return;
+        m_gtkSurface = wl_proxy_marshal_constructor(shell.shell, GetGtkSurface,
+                                                    &gtkSurfaceInterface, nullptr, surface);
+        wl_proxy_marshal(m_gtkSurface, SetModal);
+        wl_display_flush(shell.display);
+    }
+
+    // The compositor drops its side with the wl_surface.
+    void Forget()
+    {
+        if (!m_gtkSurface)
+            return;
+        wl_display_dispatch_queue_pending(Shell().display, Shell().queue);
+        wl_proxy_destroy(m_gtkSurface);
+        m_gtkSurface = nullptr;
+    }
+
+    QWidget *m_box;
+    wl_proxy *m_gtkSurface = nullptr;
+};
+
+} // namespace
+
+void KeepModalOverOwner(QWidget *box)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return;
+    box->installEventFilter(new ModalMark(box));
+}
+
+} // namespace bingo

@@ -1,0 +1,161 @@
+"""Under GNOME's shell, on native Wayland as a player who chose it runs the
+game (QT_QPA_PLATFORM=wayland), each box opens over "Play Bingo!": the box of
+the outcome and then "Continue", each lying inside the play window and
+centred across it, as the shell places a modal dialog over its owner. The
+keys and the pointer are the shell's own input (its remote-desktop API);
+where each window lies is read from the game's own Wayland messages
+(libwayland's log) as the pointer enters it. Skipped, saying why, where the
+shell cannot start here.
+    boxes_gnome_wayland.py PATH-TO-BINGO"""
+import os
+import re
+import sys
+
+import bingo
+import desktop
+from desktop import Not, Rect, check, fail, until
+
+SPEED = 20
+# How far off the middle of its owner the middle of a box may lie: the
+# shell rounds halves.
+CENTRED = 2
+
+
+class Log:
+    """The game's side of its Wayland connection, as libwayland logs it."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def text(self):
+        with open(self.path, errors="replace") as f:
+            return f.read()
+
+    def toplevel(self, title):
+        """The wl_surface and xdg_surface of the latest toplevel titled
+        `title`, or None."""
+        surfaces, toplevels, found = {}, {}, None
+        for line in self.text().splitlines():
+            match = re.search(r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)", line)
+            if match:
+                surfaces[match.group(1)] = (match.group(2), match.group(1))
+                continue
+            match = re.search(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)", line)
+            if match:
+                toplevels[match.group(2)] = surfaces.get(match.group(1))
+                continue
+            match = re.search(r'xdg_toplevel@(\d+)\.set_title\("(.*)"\)', line)
+            if match and match.group(2) == title:
+                found = toplevels.get(match.group(1))
+        return found
+
+    def entered(self, surface, since):
+        """Where the pointer last entered or moved over `surface`, in its
+        own coordinates, after `since` characters of the log."""
+        inside, at = False, None
+        for line in self.text()[since:].splitlines():
+            match = re.search(r"wl_pointer@\d+\.enter\(\d+, wl_surface@(\d+), ([-\d.]+), ([-\d.]+)\)", line)
+            if match:
+                inside = match.group(1) == surface
+                if inside:
+                    at = (float(match.group(2)), float(match.group(3)))
+                continue
+            if re.search(r"wl_pointer@\d+\.leave\(", line):
+                inside = False
+                continue
+            match = re.search(r"wl_pointer@\d+\.motion\(\d+, ([-\d.]+), ([-\d.]+)\)", line)
+            if match and inside:
+                at = (float(match.group(1)), float(match.group(2)))
+        return at
+
+    def geometry(self, xdg_surface):
+        """The last window geometry the game gave this xdg_surface, as a Rect
+        of its wl_surface."""
+        text = self.text()
+        text = text[text.rfind("new id xdg_surface@%s," % xdg_surface):]
+        sizes = re.findall(r"xdg_surface@%s\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)"
+                           % xdg_surface, text)
+        return Rect(*(int(v) for v in sizes[-1])) if sizes else None
+
+
+def locate(shell, log, title, first=None):
+    """The window titled `title` on the shell's screen, as a Rect of the
+    screen: the pointer is moved over the screen (to `first` first) until the
+    game says it entered that window's surface, and where."""
+    surface, xdg_surface = until("a Wayland window '%s'" % title, lambda: log.toplevel(title), 10)
+    geometry = until("'%s' given its geometry" % title, lambda: log.geometry(xdg_surface), 5)
+    tried = [first] if first else []
+    # Off the top bar and the hot corner; the smallest box is about 200
+    # pixels across.
+    tried += [(x, y) for y in range(60, shell.HEIGHT, 80) for x in range(40, shell.WIDTH, 80)]
+    for x, y in tried:
+        since = len(log.text())
+        shell.input.move_to(x, y)
+        try:
+            at = until("the pointer over '%s'" % title, lambda: log.entered(surface, since),
+                       0.15, 0.02)
+        except desktop.Timeout:
+            continue
+        return Rect(x - round(at[0]) + geometry.x, y - round(at[1]) + geometry.y,
+                    geometry.width, geometry.height)
+    fail("the pointer entered '%s' nowhere on the shell's screen" % title)
+
+
+def wait_keyboard(log, title, timeout):
+    """Waits until the shell gives the keyboard to the latest window titled
+    `title` (a surface's number may be another window's from before)."""
+    def entered():
+        found = log.toplevel(title)
+        if found is None:
+            return Not("no window '%s' yet" % title)
+        text = log.text()
+        made = text.rfind("get_xdg_surface(new id xdg_surface@%s, wl_surface@%s)" % (found[1], found[0]))
+        return re.search(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@%s," % found[0], text[made:])
+    until("'%s' given the keyboard" % title, entered, timeout)
+
+
+def check_over(box, title, play):
+    centre = box.x + box.width / 2 - (play.x + play.width / 2)
+    inside = (play.x <= box.x and box.x + box.width <= play.x + play.width
+              and play.y <= box.y and box.y + box.height <= play.y + play.height)
+    check(inside and abs(centre) <= CENTRED,
+          "'%s' at %r, not over 'Play Bingo!' at %r (its middle %+.1f pixels across)"
+          % (title, box, play, centre))
+    desktop.say("'%s' at %r over 'Play Bingo!' at %r" % (title, box, play))
+
+
+def test():
+    with desktop.GnomeShell() as shell, bingo.Game(sys.argv[1], on=shell.x) as game:
+        path = os.path.join(shell.host.scratch, "wayland.log")
+        log = Log(path)
+        # Qt takes a window for hidden when a frame callback is 100 ms late,
+        # and the faster clock would make that 5 ms of real time.
+        env = dict(shell.session(), QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client",
+                   QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=str(100 * SPEED), **desktop.faster(SPEED))
+        env.pop("DISPLAY")
+        # As on weston: the leak check at exit finds what Qt 6.4's Wayland
+        # plugins leave; the address and undefined-behaviour checks stay on.
+        if "ASAN_OPTIONS" in os.environ:
+            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":detect_leaks=0"
+        with open(path, "w") as err:
+            game.process = shell.x.launch([game.program], env=env, unset=("DISPLAY",),
+                                          stderr=err)
+
+        wait_keyboard(log, game.chooser_title, 20)
+        shell.input.keys(None, "alt+r", "alt+p")
+        wait_keyboard(log, game.play_title, 10)
+
+        # The computer wins on its own.
+        verdict = until("the box of the outcome", lambda: next(
+            (t for t in (game.winner, game.loser) if log.toplevel(t)), None), 60, 0.1)
+        for title, answer in ((verdict, "Return"), (game.question, "alt+n")):
+            wait_keyboard(log, title, 10)
+            play = locate(shell, log, game.play_title)
+            # Where the player looks first: the middle of the game.
+            box = locate(shell, log, title, (play.x + play.width // 2, play.y + play.height // 2))
+            check_over(box, title, play)
+            shell.input.keys(None, answer)
+        game.check_ended("No at '%s' on native Wayland" % game.question)
+
+
+desktop.run(test)
