@@ -85,24 +85,31 @@ const GtkShell &Shell()
     return shell;
 }
 
-// Qt gives a shown window a new wl_surface and drops it when the window is
-// hidden; each is told it is modal once, after Qt has made it a toplevel and
-// before its first picture, which is when mutter places it.
+// A box is told it is modal once, after Qt has made it a toplevel and
+// before its first picture, which is when mutter places it. Only once: the
+// compositor's side of it lasts as long as the box's wl_surface, and asking
+// for it twice on one surface would be a protocol error, which ends the game.
+// The game shows each box once anyway.
 class ModalMark final : public QObject {
 public:
     explicit ModalMark(QWidget *box) : QObject(box), m_box(box) {}
-    ~ModalMark() override { Forget(); }
+    ~ModalMark() override
+    {
+        if (!m_gtkSurface)
+            return;
+        wl_display_dispatch_queue_pending(Shell().display, Shell().queue);
+        wl_proxy_destroy(m_gtkSurface);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_box && event->type() == QEvent::Show && !event->spontaneous()) {
+        if (watched == m_box && event->type() == QEvent::Show && !event->spontaneous() && !m_told) {
             if (QWindow *window = m_box->windowHandle())
                 window->installEventFilter(this);
-        } else if (watched == m_box && event->type() == QEvent::Hide && !event->spontaneous()) {
-            Forget();
         } else if (event->type() == QEvent::Expose && watched == m_box->windowHandle()) {
             watched->removeEventFilter(this);
+            m_told = true;
             Tell(static_cast<QWindow *>(watched));
         }
         return QObject::eventFilter(watched, event);
@@ -112,7 +119,7 @@ private:
     void Tell(QWindow *window)
     {
         const GtkShell &shell = Shell();
-        if (!shell.shell || m_gtkSurface)
+        if (!shell.shell)
             return;
         auto *surface = static_cast<wl_surface *>(
             QGuiApplication::platformNativeInterface()->nativeResourceForWindow(
@@ -125,17 +132,8 @@ private:
         wl_display_flush(shell.display);
     }
 
-    // The compositor drops its side with the wl_surface.
-    void Forget()
-    {
-        if (!m_gtkSurface)
-            return;
-        wl_display_dispatch_queue_pending(Shell().display, Shell().queue);
-        wl_proxy_destroy(m_gtkSurface);
-        m_gtkSurface = nullptr;
-    }
-
     QWidget *m_box;
+    bool m_told = false;
     wl_proxy *m_gtkSurface = nullptr;
 };
 
