@@ -17,8 +17,10 @@ from desktop import Not, Rect, check, fail, until
 
 SPEED = 20
 # How far off the middle of its owner the middle of a box may lie: the
-# shell rounds halves.
-CENTRED = 2
+# shell centres the box at the size it knows when it places it, which on a
+# slow run is the box without Qt's frame (6 pixels narrower), and the box
+# grows from its left edge.
+CENTRED = 4
 
 
 class Log:
@@ -126,7 +128,7 @@ def check_over(box, title, play):
 
 def test():
     with desktop.GnomeShell() as shell, bingo.Game(sys.argv[1], on=shell.x) as game:
-        path = os.path.join(shell.host.scratch, "wayland.log")
+        path = os.environ.get("BINGO_WAYLAND_LOG") or os.path.join(shell.host.scratch, "wayland.log")
         log = Log(path)
         # Qt takes a window for hidden when a frame callback is 100 ms late,
         # and the faster clock would make that 5 ms of real time.
@@ -142,7 +144,17 @@ def test():
                                           stderr=err)
 
         wait_keyboard(log, game.chooser_title, 20)
-        shell.input.keys(None, "alt+r", "alt+p")
+
+        def dealt():
+            # Random's click lands a moment after its key, and a Play before
+            # it finds the card blank and does nothing: the player, seeing
+            # no game, tries again.
+            shell.input.keys(None, "alt+r", "alt+p", pace=0.4)
+            try:
+                return until("'Play Bingo!'", lambda: log.toplevel(game.play_title), 3)
+            except desktop.Timeout:
+                return Not("no 'Play Bingo!' after Alt+R and Alt+P")
+        until("a game from Alt+R and Alt+P", dealt, 20, 0)
         wait_keyboard(log, game.play_title, 10)
 
         # The computer wins on its own.
