@@ -16,10 +16,10 @@ import desktop
 from desktop import Not, Rect, check, fail, until
 
 SPEED = 20
-# How far off the middle of its owner the middle of a box may lie: the
-# shell centres the box at the size it knows when it places it, which on a
-# slow run is the box without Qt's frame (6 pixels narrower), and the box
-# grows from its left edge.
+# How far off the middle of its owner the middle of a box may lie. Qt 6.4
+# gives a fixed box's size to the shell without its own frame (6 pixels
+# narrower, 33 lower), and on a slow run the shell places the box at that
+# size, then the box is drawn with its frame from the same top-left corner.
 CENTRED = 4
 
 
