@@ -39,6 +39,20 @@ const wl_message gtkShellEvents[] = {{"capabilities", "u", noTypes}};
 const wl_interface gtkShellInterface = {"gtk_shell1", 1, 1, gtkShellRequests, 1, gtkShellEvents};
 enum GtkShellRequest { GetGtkSurface = 0 };
 
+// Qt's Wayland objects: the connection (window null) or a window's surface.
+// Only the public entry to Qt's platform interface and its virtual calls are
+// used, so the game stays bound to Qt's public ABI; the sanitizer build's
+// vptr check would reach for the interface's private type information.
+__attribute__((no_sanitize("vptr"))) void *WaylandObject(const QByteArray &name,
+                                                         QWindow *window = nullptr)
+{
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    if (!native)
+        return nullptr;
+    return window ? native->nativeResourceForWindow(name, window)
+                  : native->nativeResourceForIntegration(name);
+}
+
 // The compositor's gtk_shell1, if it has one, on an event queue of the
 // game's own: Qt reads its own queue, which knows nothing of these objects,
 // and nothing they send is of any use to the game.
@@ -51,10 +65,7 @@ struct GtkShell {
 GtkShell BindGtkShell()
 {
     GtkShell found;
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    if (native)
-        found.display = static_cast<wl_display *>(
-            native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
+    found.display = static_cast<wl_display *>(WaylandObject(QByteArrayLiteral("wl_display")));
     if (!found.display)
         return found;
     found.queue = wl_display_create_queue(found.display);
@@ -121,9 +132,8 @@ private:
         const GtkShell &shell = Shell();
         if (!shell.shell)
             return;
-        auto *surface = static_cast<wl_surface *>(
-            QGuiApplication::platformNativeInterface()->nativeResourceForWindow(
-                QByteArrayLiteral("surface"), window));
+        auto *surface =
+            static_cast<wl_surface *>(WaylandObject(QByteArrayLiteral("surface"), window));
         if (!surface)
             return;
         m_gtkSurface = wl_proxy_marshal_constructor(shell.shell, GetGtkSurface,
