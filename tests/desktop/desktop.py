@@ -43,7 +43,8 @@ What else is here, for the tests and the tools that drive the game:
 - Events: `watch(window)` collects its structure events for `Watch.wait`;
   `wait_stretched` and `wait_refused` for a size forced on a window.
 - `Weston(desktop)`: weston with XWayland inside a desktop, a Wayland
-  session's two displays.
+  session's two displays. `GnomeShell()`: GNOME's shell headless with
+  XWayland, keys and pointer given through its own remote-desktop input.
 - Requests to the manager as a pager or a program sends them:
   `request_minimise`, `request_state`, `close` (the manager's Alt+F4),
   `manager_minimise` (its own stock binding).
