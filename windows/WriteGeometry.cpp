@@ -142,14 +142,14 @@ int main(int argc, char *argv[])
     // program puts in a player's.
     const QStringList languages = Languages();
     QJsonObject texts{{QStringLiteral("en"), Texts(QString())}};
+    // A language still on its way in is written as the program shows it, and
+    // said: its tests then tell what it lacks.
     for (const QString &language : languages) {
-        if (TranslateInto(QLocale(language)) != language) {
-            QTextStream(stderr) << "no catalogue of " << language
+        if (TranslateInto(QLocale(language)) != language)
+            QTextStream(stderr) << "warning: no catalogue of " << language
                                 << " in the program: translations/bingo_" << language
                                 << ".ts made by update_translations, with language=\"" << language
                                 << "\" on its TS element?\n";
-            return 1;
-        }
         texts.insert(language, Texts(language));
     }
     TranslateInto(QLocale(QLocale::English));
