@@ -19,9 +19,8 @@ class Bench:
         self.bingo = os.path.join(build, "main", "bingo")
         self.reference = os.path.join(build, "bench_reference")
         self.layout = bingo.Layout(os.path.join(build, "geometry.json"))
-        self.facts = bingo.Facts(self.layout.path)
-        # The winner's, the loser's and the question's, by their titles.
-        self.boxes = self.facts.boxes()
+        self.game = bingo.Game(self.bingo, on=d, layout=self.layout)
+        self.facts = self.game.facts
 
     def program(self, name):
         return os.path.join(self.build, name)
@@ -101,47 +100,18 @@ class Bench:
                 return Not(seen)
         return until("'%s' after Play" % play_title, shown, 20)
 
-    def outcome_box(self):
-        """The title and id of a box of the end of a game, if one is up."""
-        for title in self.boxes:
-            window = self.d.find_window(title)
-            if window:
-                return title, window
-        return None
-
     def whole_game(self, file):
         """One whole game of the real program, ten times faster by its own
-        clocks, the player clicking cell after cell; OK on the outcome, No to
-        "Play again?". Writes the peak resident set in KiB to `file`."""
+        clocks, played to its end; OK on the outcome, No to "Play again?".
+        Writes the peak resident set in KiB to `file`."""
         with open(self.log, "a") as log:
             process = self.d.launch(["/usr/bin/time", "-f", "%M", "-o", file, self.bingo],
                                     env=desktop.faster(10), stderr=log)
-        play = self.start_a_game()
-        cells = [(c.cx, c.cy) for c in self.layout.cells(bingo.PLAYER_CELLS)]
-        # Along the top row, then along each row below it.
-        cells = [cells[k * 5 + r] for r in range(5) for k in range(5)]
-        clicked = {"n": 0}
-
-        def ended():
-            if process.poll() is not None:
-                return True
-            box = self.outcome_box()
-            if box:
-                title, window = box
-                try:
-                    self.d.keys(window, "alt+n" if title == self.boxes[2] else "Return")
-                    until("the box '%s' answered" % title,
-                          lambda: process.poll() is not None or not self.d.viewable(window), 2)
-                except desktop.Timeout:
-                    pass  # answered again on the next look
-                return Not("box '%s'" % title)
-            try:
-                self.d.click(play, *cells[clicked["n"] % len(cells)])
-            except desktop.xerror.XError:
-                pass  # the window went between the look and the click
-            clicked["n"] += 1
-            return Not("%d clicks" % clicked["n"])
-        until("the whole game ending", ended, 120, 0.01)
+        game = self.game
+        game.process = process
+        verdict = game.play_to_end(self.start_a_game(), 120)
+        question = game.return_ok(self.d.wait_window(verdict), game.question)
+        self.d.keys(question, "alt+n")
         status = self.d.wait_exit(process, 10)
         if status != 0:
             fail("the whole game ended with status %d" % status)
@@ -169,7 +139,7 @@ class Bench:
             for _ in range(length):
                 time.sleep(1)  # the sampling period of the threads' counts
                 after.update(thread_counts(process.pid))
-                if self.outcome_box():
+                if self.game.verdict():
                     ended = True
                     break
             ticks1, t1 = cpu_ticks(process.pid), time.monotonic()

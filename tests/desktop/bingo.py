@@ -21,7 +21,7 @@ import os
 import re
 
 import desktop
-from desktop import Not, Rect, check, until
+from desktop import Not, Rect, check, fail, until
 
 CHOOSER = "frmChooseNum"
 PLAY = "frmPlayGame"
@@ -31,6 +31,11 @@ PLAYER_CELLS = ("lblbigbno", "lblbigino", "lblbignno", "lblbiggno", "lblbigono")
 COMPUTER_CELLS = ("lblCpuB", "lblcpuI", "lblcpun", "lblcpug", "lblcpuo")
 BOARD_ROWS = ("lblBno", "lblIno", "lblNNO", "lblgno", "lblOno")
 HEADERS = ("lblB", "lblI", "lblN", "lblG", "lblO")
+# The rows of the player's card that no box of the outcome covers. Every
+# window manager tried puts the box over rows 0 and 1, and metacity,
+# mutter and kwin its OK button over row 0: a round of clicks still going
+# as the box opens would answer it there before anyone saw it.
+UNCOVERED_ROWS = (2, 3, 4)
 
 # The calls come this many times as fast under libfaketime (`spacing`).
 SPEED = 10
@@ -163,6 +168,10 @@ class Layout:
         return [cell for name in arrays for cell in self.array(PLAY, name)]
 
 
+# What play_to_end's rounds end on when the caller has seen enough.
+_ENOUGH = object()
+
+
 class Game:
     """The program under test on a desktop of its own (or on `on`, a
     desktop.Desktop the caller runs). Use it as a context manager."""
@@ -257,11 +266,11 @@ class Game:
         self.d.wait_active(self.play, 5, what)
         return self.play
 
-    def deal(self):
+    def deal(self, timeout=10):
         """Random then Play from the keyboard, typed into the window that has
         the focus; returns the play window."""
         self.d.keys(self.chooser, "alt+r", "alt+p")
-        self.play = self.d.wait_window(self.play_title)
+        self.play = self.d.wait_window(self.play_title, timeout)
         return self.play
 
     # -- "Play Bingo!"
@@ -310,20 +319,15 @@ class Game:
         """Waits for the next call: the display changes from the picture `old`."""
         return self.d.wait_change(play, self.layout.display(), old, 5, "the next call")
 
-    def cell_points(self):
-        """A point of each of the player's cells. Rows 1 to 4 are aimed low
-        and row 0 high: points that the winner's box, shown over the cells,
-        has only its text at, never its OK button, should it open mid-round."""
-        points = []
-        for name in PLAYER_CELLS:
-            for r, cell in enumerate(self.layout.array(PLAY, name)):
-                y = cell.y + (cell.height // 8 if r == 0 else cell.height * 7 // 8)
-                points.append((cell.cx, y))
-        return points
+    def cell_points(self, rows=range(5)):
+        """The centre of each of the player's cells in these rows, column by
+        column."""
+        return [(cell.cx, cell.cy) for name in PLAYER_CELLS
+                for row, cell in enumerate(self.layout.array(PLAY, name)) if row in rows]
 
-    def click_cells(self, play):
-        """Clicks every cell of the player's card once."""
-        self.d.clicks(play, self.cell_points())
+    def click_cells(self, play, rows=range(5)):
+        """Clicks each of the player's cells in these rows once."""
+        self.d.clicks(play, self.cell_points(rows))
 
     def has_verdict(self):
         return self.d.has_window(self.winner) or self.d.has_window(self.loser)
@@ -342,26 +346,33 @@ class Game:
                         0.05)
         return verdict, self.d.wait_window(verdict)
 
-    def play_to_end(self, play, timeout=60, interval=0.05, each_round=None):
-        """Plays on, clicking all the player's cells between calls (and
-        calling each_round() after each round of clicks), until the box
-        "Winner" or "Loser" opens; returns its title."""
+    def play_to_end(self, play, timeout=60, enough=None):
+        """Plays on, a round of clicks on the player's cells after another,
+        until the box "Winner" or "Loser" opens; returns its title once that
+        box has the focus. Given `enough`, asked after each round, the play
+        also stops when it returns a true value, and then returns None."""
         def ended():
             check(not self.d.has_window(self.question),
                   "'%s' opened with no winner's box" % self.question)
+            if self.process is not None and self.process.poll() is not None:
+                fail("the game ended (status %d) before a box of its outcome"
+                     % self.process.returncode)
             verdict = self.verdict()
-            if not verdict:
-                self.click_cells(play)
-                if each_round:
-                    each_round()
-            return verdict
-        verdict = until("a winner", ended, timeout, interval)
+            if verdict:
+                return verdict
+            self.click_cells(play, UNCOVERED_ROWS)
+            if enough is not None and enough():
+                return _ENOUGH
+            return Not(self.d.shown_titles())
+        verdict = until("a winner", ended, timeout, 0.05)
+        if verdict is _ENOUGH:
+            return None
         check(not self.d.has_window(self.question),
               "'%s' is open beside the winner's box" % self.question)
-        # The last round of clicks can go on after the box opens, and a click
-        # on the play window takes the focus from the box, as a player's
-        # would; the player then clicks the box. That the box takes the focus
-        # as it opens is e2e_focus's to show, with no click on the way.
+        # A click on the play window just as the box opens can take the focus
+        # from the box, as a player's would; the player then clicks the box.
+        # That the box takes the focus as it opens is e2e_focus's to show,
+        # with no click on the way.
         box = self.d.wait_window(verdict)
         try:
             self.d.wait_active(box, 1)

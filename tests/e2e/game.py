@@ -70,24 +70,19 @@ def test():
         shown = game.wait_call(play, shown)
 
         say("== only clicks mark cells")
-        marked = None
-        rounds = 0
         start = time.monotonic()
-        for rounds in range(1, 31):
-            game.click_cells(play)
-            states = game.player_states(play)
+        seen = {}
+
+        def marked():
+            seen["states"] = game.player_states(play)
             # An outcome box opening over the card, still unpainted, reads
             # as marked cells: no picture taken with a box up counts.
-            if game.has_verdict():
-                break
-            if "x" in states:
-                marked = states
-                break
-            shown = game.wait_call(play, shown)
-        check(marked, "clicking every cell after many calls marked none (%d rounds in %.1f s, "
+            return "x" in seen["states"] and not game.has_verdict()
+        verdict = game.play_to_end(play, enough=marked)
+        check(verdict is None, "clicking the cells after many calls marked none (%.1f s, "
               "outcome shown: %s, cells last read: %s)"
-              % (rounds, time.monotonic() - start, game.verdict(), states))
-        say("marked by clicks: %s" % marked)
+              % (time.monotonic() - start, verdict, seen.get("states")))
+        say("marked by clicks: %s" % seen["states"])
 
         say("== the game runs to its end")
         verdict = game.play_to_end(play)

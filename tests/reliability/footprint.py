@@ -12,7 +12,7 @@ import sys
 
 import bingo
 import desktop
-from desktop import Not, check, fail, say, until
+from desktop import check, fail, say
 
 # The clock-speeding library keeps its clock in shared memory of its own,
 # made before the game's code runs.
@@ -24,22 +24,12 @@ CHANGES = re.compile(
     r'mknod|mknodat|setxattr|lsetxattr|removexattr|lremovexattr)\(.*\) += 0$')
 
 
-def play_one_game(game, d, layout):
+def play_one_game(game, d):
     """Random, Play, cells clicked until a box of the outcome, OK, Yes,
     Play with the same card, and END. Returns the outcome's title."""
-    chooser = d.wait_window(game.chooser_title, 60)
-    d.keys(chooser, "alt+r", "alt+p")
-    play = d.wait_window(game.play_title, 30)
-    # Rows 2 to 4 only: a box opens over rows 0 and 1, and a click there could answer it.
-    points = [(cell.cx, cell.cy) for name in bingo.PLAYER_CELLS
-              for cell in layout.array(bingo.PLAY, name)[2:]]
-
-    def won():
-        verdict = game.verdict()
-        if not verdict:
-            d.clicks(play, points)
-        return verdict or Not(d.shown_titles())
-    box = until("a game won", won, 120, 0.05)
+    game.chooser = d.wait_window(game.chooser_title, 60)
+    play = game.deal(30)
+    box = game.play_to_end(play, 120)
     d.keys(d.wait_window(box), "Return")
     d.keys(d.wait_window(game.question), "Return")
     chooser = d.wait_window(game.chooser_title)
@@ -56,7 +46,7 @@ def matching(lines, pattern, unless=None):
 def test():
     program = os.path.realpath(sys.argv[1])
     with bingo.Game(program) as game:
-        d, layout = game.d, game.layout
+        d = game.d
         scratch = d.scratch
         # A login session has these; without them Qt and libdbus fall back to
         # making /tmp/runtime-$USER and to starting dbus-launch, neither of
@@ -83,7 +73,7 @@ def test():
                            env={"ASAN_OPTIONS": asan, "QT_QPA_PLATFORM": "xcb"},
                            stdout=log, stderr=log)
         game.process = process
-        box = play_one_game(game, d, layout)
+        box = play_one_game(game, d)
         status = d.wait_exit(process, 60)
         if status != 0:
             with open(os.path.join(scratch, "bingo.log")) as f:
