@@ -134,7 +134,7 @@ class Bench:
             width, height = self.layout.size(bingo.PLAY)
             self.d.wait_still(play, Rect(0, 0, width, height), 5, "the play window")
             before, after = thread_counts(process.pid), {}
-            t0, ticks0 = time.monotonic(), cpu_ticks(process.pid)
+            t0, ticks0 = time.monotonic(), desktop.process_stat(process.pid).ticks
             ended = False
             for _ in range(length):
                 time.sleep(1)  # the sampling period of the threads' counts
@@ -142,7 +142,7 @@ class Bench:
                 if self.game.verdict():
                     ended = True
                     break
-            ticks1, t1 = cpu_ticks(process.pid), time.monotonic()
+            ticks1, t1 = desktop.process_stat(process.pid).ticks, time.monotonic()
             process.kill()
             process.wait()
             if not ended:
@@ -152,13 +152,6 @@ class Bench:
                 return ((ticks1 - ticks0) / hz * scale, switches * scale, ns / 1e9 * scale)
             self.note("idle: the game ended within the window, played again")
         fail("three games in a row ended within the idle window")
-
-
-def cpu_ticks(pid):
-    """The CPU ticks (utime + stime) of a process, its exited threads included."""
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(") ", 1)[1].split()
-    return int(fields[11]) + int(fields[12])
 
 
 def thread_counts(pid):

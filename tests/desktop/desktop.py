@@ -48,9 +48,10 @@ What else is here, for the tests and the tools that drive the game:
 - Requests to the manager as a pager or a program sends them:
   `request_minimise`, `request_state`, `close` (the manager's Alt+F4),
   `manager_minimise` (its own stock binding).
-- Outside the server: `faster(speed)` (libfaketime), `memory(pid)`.
+- Outside the server: `faster(speed)` (libfaketime), `process_stat(pid)`.
 """
 
+import collections
 import importlib.util
 import os
 import re
@@ -62,6 +63,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 import zlib
 
 from Xlib import X, XK, display as xdisplay, error as xerror, protocol
@@ -162,8 +164,9 @@ def skip(reason):
 
 def run(test):
     """Runs test() and exits with its verdict: 0 and "PASS", or 1 and
-    "FAIL: ..." (a Failure, a Timeout or any error, with its trace), or
-    SKIPPED and "SKIP: why" when the test found it could not run."""
+    "FAIL: ..." (a Failure or a Timeout, or any other error with its
+    trace), or SKIPPED and "SKIP: why" when the test found it could not
+    run."""
     # ctest's TIMEOUT and a Ctrl+C end the test through its clean-up.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     try:
@@ -174,6 +177,11 @@ def run(test):
     except Skipped as reason:
         print("SKIP: %s" % reason, flush=True)
         sys.exit(SKIPPED)
+    except Exception:
+        traceback.print_exc()
+        print("FAIL: %s" % traceback.format_exc().rstrip().splitlines()[-1],
+              file=sys.stderr, flush=True)
+        sys.exit(1)
     print("PASS", flush=True)
     sys.exit(0)
 
@@ -199,25 +207,17 @@ def faster(speed):
             "FAKETIME_DONT_FAKE_MONOTONIC": "0", "NO_FAKE_STAT": "1"}
 
 
-def memory(pid):
-    """A process's memory as the kernel counts it, in kB: the fields of
-    /proc/PID/status that start with Vm or Rss, and of smaps_rollup (Pss,
-    Private_Dirty...) where the kernel has it."""
-    figures = {}
-    with open("/proc/%d/status" % pid) as status:
-        for line in status:
-            name, _, value = line.partition(":")
-            if name.startswith(("Vm", "Rss")):
-                figures[name] = int(value.split()[0])
-    try:
-        with open("/proc/%d/smaps_rollup" % pid) as rollup:
-            for line in rollup:
-                match = re.match(r"^(\w+):\s+(\d+) kB", line)
-                if match:
-                    figures[match.group(1)] = int(match.group(2))
-    except FileNotFoundError:
-        pass
-    return figures
+def process_stat(pid):
+    """What /proc/PID/stat says of a process: its parent, its session and
+    the CPU ticks it has had (user and system, its ended threads'
+    included). The command's name comes first, in brackets that it may
+    hold itself: the fields are counted from the last bracket."""
+    with open("/proc/%s/stat" % pid) as f:
+        fields = f.read().rpartition(")")[2].split()
+    return ProcessStat(int(fields[1]), int(fields[3]), int(fields[11]) + int(fields[12]))
+
+
+ProcessStat = collections.namedtuple("ProcessStat", "parent session ticks")
 
 
 def wait_exit(process, timeout=10):
@@ -722,7 +722,15 @@ class Desktop:
         # gets a display; the loser exits, and the winner names its display
         # once it takes connections, so a test never talks to another
         # test's server.
-        log = open(os.path.join(self.scratch, "xvfb.log"), "w")
+        with open(os.path.join(self.scratch, "xvfb.log"), "w") as log:
+            if self._start_xvfb(log):
+                return
+        with open(os.path.join(self.scratch, "xvfb.log")) as f:
+            fail("Xvfb did not start: %s" % f.read())
+
+    def _start_xvfb(self, log):
+        """Starts Xvfb on the first display it can take; True once it is
+        there and connected."""
         for n in range(101, 200):
             if os.path.exists("/tmp/.X11-unix/X%d" % n) or os.path.exists("/tmp/.X%d-lock" % n):
                 continue
@@ -747,12 +755,10 @@ class Desktop:
             if named.strip():
                 self._own.append((server, signal.SIGTERM))
                 self._connect(":" + named.decode().strip())
-                return
+                return True
             server.kill()
             server.wait()
-        log.close()
-        with open(os.path.join(self.scratch, "xvfb.log")) as f:
-            fail("Xvfb did not start: %s" % f.read())
+        return False
 
     def _connect(self, name):
         self.display_name = name
@@ -780,8 +786,8 @@ class Desktop:
             # What the bus starts for the manager gets the manager's home.
             env["DBUS_SESSION_BUS_ADDRESS"] = self._bus(
                 "manager-bus", dict(env, DBUS_SESSION_BUS_ADDRESS=""))
-        log = open(os.path.join(self.scratch, "manager.log"), "w")
-        self.wm = subprocess.Popen(command, env=env, stdout=log, stderr=log)
+        with open(os.path.join(self.scratch, "manager.log"), "w") as log:
+            self.wm = subprocess.Popen(command, env=env, stdout=log, stderr=log)
         self._own.insert(0, (self.wm, signal.SIGTERM))
         until("%s naming itself on the root window" % self.manager,
               lambda: self.property(self.root, "_NET_SUPPORTING_WM_CHECK"))
@@ -906,9 +912,9 @@ class Desktop:
         address = "unix:path=" + path
         if shutil.which("dbus-daemon") is None:
             fail("dbus-daemon is not installed")
-        log = open(path + ".log", "w")
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--address=" + address],
-                               stdout=log, stderr=log, env=env)
+        with open(path + ".log", "w") as log:
+            bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork",
+                                    "--address=" + address], stdout=log, stderr=log, env=env)
         self.own(bus)
 
         def listening():

@@ -67,11 +67,11 @@ def test():
         trace = os.path.join(scratch, "trace")
         traced_env = [word for name, value in desktop.faster(10).items()
                       for word in ("-E", "%s=%s" % (name, value))]
-        log = open(os.path.join(scratch, "bingo.log"), "w")
-        process = d.launch(["strace", "-ff", "-qq", "-s", "200", "-o", trace, "-e",
-                            "trace=%file,%network,%desc,%process,%ipc", *traced_env, program],
-                           env={"ASAN_OPTIONS": asan, "QT_QPA_PLATFORM": "xcb"},
-                           stdout=log, stderr=log)
+        with open(os.path.join(scratch, "bingo.log"), "w") as log:
+            process = d.launch(["strace", "-ff", "-qq", "-s", "200", "-o", trace, "-e",
+                                "trace=%file,%network,%desc,%process,%ipc", *traced_env, program],
+                               env={"ASAN_OPTIONS": asan, "QT_QPA_PLATFORM": "xcb"},
+                               stdout=log, stderr=log)
         game.process = process
         box = play_one_game(game, d)
         status = d.wait_exit(process, 60)

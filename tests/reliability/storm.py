@@ -324,12 +324,10 @@ def in_session(session):
     for entry in os.listdir("/proc"):
         if entry.isdigit():
             try:
-                with open("/proc/%s/stat" % entry) as f:
-                    fields = f.read().rsplit(")", 1)[1].split()
+                if desktop.process_stat(entry).session == session:
+                    found.append(entry)
             except OSError:
                 continue
-            if int(fields[3]) == session:
-                found.append(entry)
     return found
 
 
@@ -342,15 +340,15 @@ def test():
         d = game.d
         d.session_bus()
         log_path = os.path.join(d.scratch, "bingo.log")
-        log = open(log_path, "w")
         storm = Storm(game, None, random.Random(seed))
         storm.n = 0
         try:
             # Its own session, so that anything it might leave behind can be
             # found; a fast clock, as Pause and every resume start the
             # interval anew.
-            game.start(fast=True, speed=30, env=accessible.ENVIRONMENT, timeout=60,
-                       stdout=log, stderr=log, start_new_session=True)
+            with open(log_path, "w") as log:
+                game.start(fast=True, speed=30, env=accessible.ENVIRONMENT, timeout=60,
+                           stdout=log, stderr=log, start_new_session=True)
             storm.reader = accessible.Reader()
             process = game.process
             storm.run(process, events)
@@ -359,7 +357,6 @@ def test():
             check(storm.boxes_seen, "no game ended during the storm")
             after(storm, game, process)
         except desktop.Failure:
-            log.flush()
             with open(log_path) as f:
                 lines = f.readlines()[-40:]
             print("after %d events; the game said:\n%s" % (storm.n, "".join(lines)),
