@@ -4,6 +4,8 @@
 # it. The game is ended by a signal once Qt has loaded its platform plugin.
 #   qtoptions.sh PROGRAM
 set -euo pipefail
+# shellcheck source=starts.sh
+source "$(dirname "$0")/starts.sh"
 program=$1
 scratch=$(mktemp -d)
 pid=
@@ -23,23 +25,8 @@ cases=(
 for row in "${cases[@]}"; do
   IFS='|' read -r environment args <<<"$row"
   # shellcheck disable=SC2086 # one word per argument
-  env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES $environment LANG=C.UTF-8 "$program" $args \
-    >"$scratch/out" 2>"$scratch/err" &
-  pid=$!
-  started=no
-  for _ in $(seq 1000); do
-    kill -0 "$pid" 2>/dev/null || break
-    if grep -q 'libqoffscreen\.so' "/proc/$pid/maps" 2>/dev/null; then
-      started=yes
-      break
-    fi
-    sleep 0.01
-  done
-  kill -TERM "$pid" 2>/dev/null || true
-  status=0
-  wait "$pid" || status=$?
-  pid=
-  if [[ $started != yes ]] || grep -q '^bingo:' "$scratch/err"; then
+  if ! starts 'libqoffscreen\.so' -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+    $environment LANG=C.UTF-8 "$program" $args; then
     echo "FAIL: bingo $args ($environment) did not start (status $status): $(cat "$scratch/out" "$scratch/err")" >&2
     failed=1
   fi

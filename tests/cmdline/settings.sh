@@ -8,6 +8,8 @@
 # on X.
 #   settings.sh PROGRAM
 set -euo pipefail
+# shellcheck source=starts.sh
+source "$(dirname "$0")/starts.sh"
 program=$1
 scratch=$(mktemp -d)
 servers=()
@@ -122,23 +124,8 @@ for row in "${neighbours[@]}"; do
   IFS='|' read -r on environment args <<<"$row"
   args=${args//@DIR@/$scratch}
   # shellcheck disable=SC2086 # one word per setting and argument
-  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 DISPLAY="$on" \
-    $environment "$program" $args \
-    >"$scratch/out" 2>"$scratch/err" &
-  pid=$!
-  started=no
-  for _ in $(seq 1000); do
-    kill -0 "$pid" 2>/dev/null || break
-    if grep -q 'libqxcb\.so' "/proc/$pid/maps" 2>/dev/null; then
-      started=yes
-      break
-    fi
-    sleep 0.01
-  done
-  kill -TERM "$pid" 2>/dev/null || true
-  wait "$pid" || true
-  pid=
-  if [[ $started != yes ]] || grep -q '^bingo:' "$scratch/err"; then
+  if ! starts 'libqxcb\.so' -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+    LANG=C.UTF-8 DISPLAY="$on" $environment "$program" $args; then
     echo "FAIL: $environment $args on $on did not start: $(head -c 300 "$scratch/err")" >&2
     failed=1
   fi
