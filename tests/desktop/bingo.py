@@ -19,6 +19,7 @@ display looks is read from the X server. The game itself reports nothing.
 import json
 import os
 import re
+import sys
 
 import desktop
 from desktop import Not, Rect, check, fail, until
@@ -426,3 +427,28 @@ class Game:
         """Presses Return on the outcome's box until `next_title` shows."""
         return self.answer_box(box, next_title, lambda: self.d.keys(box, "Return"),
                                "Return")
+
+
+def keys_to(cursor, cell):
+    """The keys that take the card's cursor from one cell to another, each
+    given as (column, row): the arrows, or a row's or a column's end by its
+    own key when the cell is there."""
+    def along(at, to, first, last, back, forth):
+        if to == 4 and at < 3:
+            return [last]
+        if to == 0 and at > 1:
+            return [first]
+        return [forth] * (to - at) + [back] * (at - to)
+    (column, row), (to_column, to_row) = cursor, cell
+    return (along(column, to_column, "Home", "End", "Left", "Right")
+            + along(row, to_row, "Prior", "Next", "Up", "Down"))
+
+
+def run(test, manager="openbox"):
+    """Runs test(game) as desktop.run runs a test: `game` is the program
+    named first on the command line, on a desktop of its own under
+    `manager`."""
+    def on_its_desktop():
+        with Game(sys.argv[1], manager) as game:
+            test(game)
+    desktop.run(on_its_desktop)

@@ -14,7 +14,6 @@ card a table of its 25 cells, each saying "called", "not called" or
 cell it comes to, and show on the screen as the frame round that cell.
     keyboard.py PATH-TO-BINGO"""
 import os
-import sys
 import time
 
 import accessible
@@ -107,25 +106,6 @@ class Card:
         return until("the reader told of '%s'" % name, told, 5, 0.01) is True
 
 
-def keys_to(card, column, row):
-    """The keys a player presses to go from the cursor to a cell: a row's
-    or a column's end by its own key when the cell is there."""
-    keys = []
-    if column == 4 and card.column < 3:
-        keys.append("End")
-    elif column == 0 and card.column > 1:
-        keys.append("Home")
-    else:
-        keys += ["Right"] * (column - card.column) + ["Left"] * (card.column - column)
-    if row == 4 and card.row < 3:
-        keys.append("Next")
-    elif row == 0 and card.row > 1:
-        keys.append("Prior")
-    else:
-        keys += ["Down"] * (row - card.row) + ["Up"] * (card.row - row)
-    return keys
-
-
 def yellow(pixel):
     r, g, b = pixel
     return r > 200 and g > 200 and b < 80
@@ -208,7 +188,7 @@ def play_one(game, play, card, cells, number):
                 raise
             paused_once = True
         since = len(card.focused)
-        moves = keys_to(card, column, row)
+        moves = bingo.keys_to((card.column, card.row), (column, row))
         if not typed(game, play, *moves):
             continue
         if moves and not card.wait_focus(name, since, game):
@@ -250,59 +230,58 @@ def enter_card(game, play, card, what):
     card.column, card.row = 0, 0
 
 
-def test():
-    with bingo.Game(sys.argv[1]) as game:
-        d = game.d
-        d.session_bus()
-        d.pointer_rest()
-        env = dict(accessible.ENVIRONMENT)
-        # Under the sanitizers, whole stacks, so that the copy of the last key
-        # Qt's screen-reader bridge leaves at exit is told apart from a leak of
-        # the game's (lsan.supp).
-        if os.environ.get("ASAN_OPTIONS"):
-            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
-        chooser = game.start(fast=True, speed=SPEED, env=env)
-        reader = accessible.Reader()
-        layout = game.layout
-        cells = [layout.array(bingo.PLAY, name) for name in bingo.PLAYER_CELLS]
+def test(game):
+    d = game.d
+    d.session_bus()
+    d.pointer_rest()
+    env = dict(accessible.ENVIRONMENT)
+    # Under the sanitizers, whole stacks, so that the copy of the last key
+    # Qt's screen-reader bridge leaves at exit is told apart from a leak of
+    # the game's (lsan.supp).
+    if os.environ.get("ASAN_OPTIONS"):
+        env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
+    chooser = game.start(fast=True, speed=SPEED, env=env)
+    reader = accessible.Reader()
+    layout = game.layout
+    cells = [layout.array(bingo.PLAY, name) for name in bingo.PLAYER_CELLS]
 
-        say("== Random and Play by their access keys")
-        d.wait_active(chooser, 5, "'Choose Numbers' at start")
-        game.keys_random(chooser)
-        play = game.keys_play(chooser, "'Play Bingo!' after Alt+P")
-        window = until("the play window through AT-SPI", lambda: reader.window(game.play_title), 10)
-        card = Card(reader, window)
-        for number in range(1, GAMES + 1):
-            if number > 1:
-                card.find(until("the play window through AT-SPI",
-                                lambda: reader.window(game.play_title), 10))
-            say("== game %d: Tab to the card, then a daub for each called number" % number)
-            enter_card(game, play, card, "game %d" % number)
-            if number == 1:
-                check_frame(game, play, cells, 0, 0)
-            verdict = play_one(game, play, card, cells, number)
-            if verdict == game.question:
-                question = d.wait_window(game.question)
-                d.keys(question, "Return")
-                chooser = d.wait_window(game.chooser_title)
-                play = game.keys_play(chooser, "'Play Bingo!' after Yes and Alt+P")
-                continue
-            box = d.wait_window(verdict)
-            if verdict == game.winner:
-                # The key that daubed the winning number answered nothing.
-                d.stays(game.winner, 1)
-                check(not d.has_window(game.question), "'%s' opened with '%s'"
-                      % (game.question, game.winner))
-                question = game.return_ok(box, game.question)
-                say("== won: Alt+N ends the game")
-                d.keys(question, "alt+n")
-                game.check_ended("Alt+N after a game won by keys")
-                return
-            question = game.return_ok(box, game.question)
+    say("== Random and Play by their access keys")
+    d.wait_active(chooser, 5, "'Choose Numbers' at start")
+    game.keys_random(chooser)
+    play = game.keys_play(chooser, "'Play Bingo!' after Alt+P")
+    window = until("the play window through AT-SPI", lambda: reader.window(game.play_title), 10)
+    card = Card(reader, window)
+    for number in range(1, GAMES + 1):
+        if number > 1:
+            card.find(until("the play window through AT-SPI",
+                            lambda: reader.window(game.play_title), 10))
+        say("== game %d: Tab to the card, then a daub for each called number" % number)
+        enter_card(game, play, card, "game %d" % number)
+        if number == 1:
+            check_frame(game, play, cells, 0, 0)
+        verdict = play_one(game, play, card, cells, number)
+        if verdict == game.question:
+            question = d.wait_window(game.question)
             d.keys(question, "Return")
             chooser = d.wait_window(game.chooser_title)
             play = game.keys_play(chooser, "'Play Bingo!' after Yes and Alt+P")
-        fail("the computer won all %d games" % GAMES)
+            continue
+        box = d.wait_window(verdict)
+        if verdict == game.winner:
+            # The key that daubed the winning number answered nothing.
+            d.stays(game.winner, 1)
+            check(not d.has_window(game.question), "'%s' opened with '%s'"
+                  % (game.question, game.winner))
+            question = game.return_ok(box, game.question)
+            say("== won: Alt+N ends the game")
+            d.keys(question, "alt+n")
+            game.check_ended("Alt+N after a game won by keys")
+            return
+        question = game.return_ok(box, game.question)
+        d.keys(question, "Return")
+        chooser = d.wait_window(game.chooser_title)
+        play = game.keys_play(chooser, "'Play Bingo!' after Yes and Alt+P")
+    fail("the computer won all %d games" % GAMES)
 
 
-desktop.run(test)
+bingo.run(test)

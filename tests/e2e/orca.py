@@ -165,26 +165,6 @@ class Player:
         return said
 
 
-def keys_to(cursor, cell):
-    """The keys that take the card's cursor from one cell to another, as
-    (column, row): a row's or a column's end by its own key."""
-    (column, row), (to_column, to_row) = cursor, cell
-    keys = []
-    if to_column == 4 and column < 3:
-        keys.append("End")
-    elif to_column == 0 and column > 1:
-        keys.append("Home")
-    else:
-        keys += ["Right"] * (to_column - column) + ["Left"] * (column - to_column)
-    if to_row == 4 and row < 3:
-        keys.append("Next")
-    elif to_row == 0 and row > 1:
-        keys.append("Prior")
-    else:
-        keys += ["Down"] * (to_row - row) + ["Up"] * (row - to_row)
-    return keys
-
-
 def calls_of(lines, answers=()):
     """The numbers of the calls among these spoken lines, in order, leaving
     out the lines at the indices `answers` (a call read again on demand)."""
@@ -267,7 +247,7 @@ def play_one_game(player, play, number, spoken, game_start, keystrokes):
         todo = [n for n in calls[done:] if n in places]
         done = len(calls)
         for n in todo:
-            keys = keys_to(cursor, places[n])
+            keys = bingo.keys_to(cursor, places[n])
             try:
                 mark = spoken.mark()
                 for key in keys:
