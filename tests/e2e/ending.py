@@ -2,10 +2,8 @@
 Alt+N: the game ends with status 0. The outcome box, OK's tick and all, has
 loaded no image-format plugin: the tick is read as the PNG it is.
     ending.py PATH-TO-BINGO"""
-import sys
 
 import bingo
-import desktop
 from desktop import check, say
 
 
@@ -15,18 +13,17 @@ def image_plugins(pid):
         return sorted({line.split()[-1] for line in maps if "/imageformats/" in line})
 
 
-def test():
-    with bingo.Game(sys.argv[1]) as game:
-        d = game.d
-        say("== a game to its end")
-        _, _, box = game.play_a_game()
-        plugins = image_plugins(game.process.pid)
-        check(not plugins, "the outcome box loaded %s" % ", ".join(plugins))
-        question = game.click_ok(box, game.question)
+def test(game):
+    d = game.d
+    say("== a game to its end")
+    _, _, box = game.play_a_game()
+    plugins = image_plugins(game.process.pid)
+    check(not plugins, "the outcome box loaded %s" % ", ".join(plugins))
+    question = game.click_ok(box, game.question)
 
-        say("== No ends the game")
-        d.keys(question, "alt+n")
-        game.check_ended("No at 'Continue'")
+    say("== No ends the game")
+    d.keys(question, "alt+n")
+    game.check_ended("No at 'Continue'")
 
 
-desktop.run(test)
+bingo.run(test)

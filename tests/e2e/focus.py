@@ -7,7 +7,6 @@ player's does; the manager must name the expected window active first.
 import sys
 
 import bingo
-import desktop
 from desktop import say
 
 # The computer wins on its own; calls a fortieth of the interval apart keep
@@ -15,32 +14,31 @@ from desktop import say
 SPEED = 40
 
 
-def test():
-    with bingo.Game(sys.argv[1], sys.argv[2]) as game:
-        d = game.d
-        say("== 'Choose Numbers' at start, under %s" % d.manager)
-        d.pointer_rest()
-        chooser = game.start(fast=True, speed=SPEED)
-        d.wait_active(chooser, 5, "'Choose Numbers' at start")
-        game.keys_random(chooser)
+def test(game):
+    d = game.d
+    say("== 'Choose Numbers' at start, under %s" % d.manager)
+    d.pointer_rest()
+    chooser = game.start(fast=True, speed=SPEED)
+    d.wait_active(chooser, 5, "'Choose Numbers' at start")
+    game.keys_random(chooser)
 
-        say("== 'Play Bingo!' after Play")
-        play = game.keys_play(chooser, "'Play Bingo!' after Play")
-        game.press_pause(play, "Alt+P on Pause")
-        d.keys(play, "alt+p")
+    say("== 'Play Bingo!' after Play")
+    play = game.keys_play(chooser, "'Play Bingo!' after Play")
+    game.press_pause(play, "Alt+P on Pause")
+    d.keys(play, "alt+p")
 
-        say("== the boxes at the game's end, then 'Choose Numbers' after Yes")
-        verdict, box = game.wait_verdict()
-        d.keys(box, "Return")
-        question = d.wait_window(game.question)
-        d.keys(question, "Return")
-        chooser = d.wait_window(game.chooser_title)
-        d.wait_active(chooser, 5, "'Choose Numbers' after Yes")
+    say("== the boxes at the game's end, then 'Choose Numbers' after Yes")
+    verdict, box = game.wait_verdict()
+    d.keys(box, "Return")
+    question = d.wait_window(game.question)
+    d.keys(question, "Return")
+    chooser = d.wait_window(game.chooser_title)
+    d.wait_active(chooser, 5, "'Choose Numbers' after Yes")
 
-        say("== 'Play Bingo!' after Play again, and Alt+E")
-        play = game.keys_play(chooser, "'Play Bingo!' after Play again")
-        d.keys(play, "alt+e")
-        game.check_ended("Alt+E on 'Play Bingo!'")
+    say("== 'Play Bingo!' after Play again, and Alt+E")
+    play = game.keys_play(chooser, "'Play Bingo!' after Play again")
+    d.keys(play, "alt+e")
+    game.check_ended("Alt+E on 'Play Bingo!'")
 
 
-desktop.run(test)
+bingo.run(test, sys.argv[2])

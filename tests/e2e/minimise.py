@@ -8,7 +8,6 @@ returns to its own size, which its picture fills.
 import sys
 
 import bingo
-import desktop
 from desktop import check, say
 
 # The computer wins on its own; calls a fortieth of the interval apart keep
@@ -48,39 +47,38 @@ def forced_size(d, window, name, size):
     d.wait_active(window, 5, what)
 
 
-def test():
-    with bingo.Game(sys.argv[1], sys.argv[2]) as game:
-        d = game.d
-        say("== 'Choose Numbers' under %s" % d.manager)
-        chooser = game.start(fast=True, speed=SPEED)
-        d.wait_active(chooser, 5, "'Choose Numbers' at start")
-        minimise(d, chooser, "Choose Numbers")
-        forced_size(d, chooser, "Choose Numbers", game.layout.size(bingo.CHOOSER))
-        game.keys_random(chooser)
+def test(game):
+    d = game.d
+    say("== 'Choose Numbers' under %s" % d.manager)
+    chooser = game.start(fast=True, speed=SPEED)
+    d.wait_active(chooser, 5, "'Choose Numbers' at start")
+    minimise(d, chooser, "Choose Numbers")
+    forced_size(d, chooser, "Choose Numbers", game.layout.size(bingo.CHOOSER))
+    game.keys_random(chooser)
 
-        say("== 'Play Bingo!'")
-        play = game.keys_play(chooser, "'Play Bingo!' after Play")
-        minimise(d, play, "Play Bingo!")
-        forced_size(d, play, "Play Bingo!", game.layout.size(bingo.PLAY))
+    say("== 'Play Bingo!'")
+    play = game.keys_play(chooser, "'Play Bingo!' after Play")
+    minimise(d, play, "Play Bingo!")
+    forced_size(d, play, "Play Bingo!", game.layout.size(bingo.PLAY))
 
-        say("== the boxes at the game's end")
-        verdict, box = game.wait_verdict()
-        d.wait_active(box, 5, "'%s'" % verdict)
-        minimise(d, box, verdict)
-        if d.manager != "icewm":
-            # The window under a box: the manager may take the box away with it.
-            watch = d.watch(play)
-            d.request_minimise(play)
-            watch.wait("UnmapNotify", 5, "'Play Bingo!' under '%s': the program's minimise" % verdict)
-            watch.stop()
-            d.wait_normal(play, 5, "'Play Bingo!' back from under '%s'" % verdict, box)
-            d.wait_normal(box, 5, "'%s' back over 'Play Bingo!'" % verdict)
-        d.keys(box, "Return")
-        question = d.wait_window(game.question)
-        d.wait_active(question, 5, "'Continue'")
-        minimise(d, question, "Continue")
-        d.keys(question, "alt+n")
-        game.check_ended("No at 'Continue'")
+    say("== the boxes at the game's end")
+    verdict, box = game.wait_verdict()
+    d.wait_active(box, 5, "'%s'" % verdict)
+    minimise(d, box, verdict)
+    if d.manager != "icewm":
+        # The window under a box: the manager may take the box away with it.
+        watch = d.watch(play)
+        d.request_minimise(play)
+        watch.wait("UnmapNotify", 5, "'Play Bingo!' under '%s': the program's minimise" % verdict)
+        watch.stop()
+        d.wait_normal(play, 5, "'Play Bingo!' back from under '%s'" % verdict, box)
+        d.wait_normal(box, 5, "'%s' back over 'Play Bingo!'" % verdict)
+    d.keys(box, "Return")
+    question = d.wait_window(game.question)
+    d.wait_active(question, 5, "'Continue'")
+    minimise(d, question, "Continue")
+    d.keys(question, "alt+n")
+    game.check_ended("No at 'Continue'")
 
 
-desktop.run(test)
+bingo.run(test, sys.argv[2])

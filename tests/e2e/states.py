@@ -10,7 +10,6 @@ request alone where the binding minimises no window that offers no minimise
 import sys
 
 import bingo
-import desktop
 from desktop import Not, check, holds, say, until
 
 CYCLES = 20
@@ -51,19 +50,18 @@ def cycles(d, window, name):
         holds("%s: the state of the window" % what, lambda: state_right(d, window, focused), 0.3)
 
 
-def test():
-    with bingo.Game(sys.argv[1], sys.argv[2]) as game:
-        d = game.d
-        d.pointer_rest()
-        chooser = game.start(fast=True, speed=SPEED)
-        d.wait_active(chooser, 5, "'Choose Numbers' at start")
-        cycles(d, chooser, game.chooser_title)
-        game.keys_random(chooser)
-        play = game.keys_play(chooser, "'Play Bingo!' after the minimises of the chooser")
-        game.press_pause(play)
-        cycles(d, play, game.play_title)
-        d.keys(play, "alt+e")
-        game.check_ended("Alt+E after the minimises")
+def test(game):
+    d = game.d
+    d.pointer_rest()
+    chooser = game.start(fast=True, speed=SPEED)
+    d.wait_active(chooser, 5, "'Choose Numbers' at start")
+    cycles(d, chooser, game.chooser_title)
+    game.keys_random(chooser)
+    play = game.keys_play(chooser, "'Play Bingo!' after the minimises of the chooser")
+    game.press_pause(play)
+    cycles(d, play, game.play_title)
+    d.keys(play, "alt+e")
+    game.check_ended("Alt+E after the minimises")
 
 
-desktop.run(test)
+bingo.run(test, sys.argv[2])

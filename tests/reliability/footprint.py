@@ -43,87 +43,86 @@ def matching(lines, pattern, unless=None):
     return [l for l in lines if pattern.search(l) and not (unless and unless.search(l))]
 
 
-def test():
-    program = os.path.realpath(sys.argv[1])
-    with bingo.Game(program) as game:
-        d = game.d
-        scratch = d.scratch
-        # A login session has these; without them Qt and libdbus fall back to
-        # making /tmp/runtime-$USER and to starting dbus-launch, neither of
-        # them the game's doing.
-        runtime = os.path.join(scratch, "runtime")
-        os.mkdir(runtime, 0o700)
-        os.environ["XDG_RUNTIME_DIR"] = runtime
-        bus = None
-        if shutil.which("dbus-daemon"):
-            bus = d.session_bus().split("=", 1)[1]
-        # Earlier runs under a faked clock can leave the font caches out of
-        # date, and fontconfig would then rewrite them, as it would for any
-        # program.
-        subprocess.run(["fc-cache"], check=True)
+def test(game):
+    program = game.program
+    d = game.d
+    scratch = d.scratch
+    # A login session has these; without them Qt and libdbus fall back to
+    # making /tmp/runtime-$USER and to starting dbus-launch, neither of
+    # them the game's doing.
+    runtime = os.path.join(scratch, "runtime")
+    os.mkdir(runtime, 0o700)
+    os.environ["XDG_RUNTIME_DIR"] = runtime
+    bus = None
+    if shutil.which("dbus-daemon"):
+        bus = d.session_bus().split("=", 1)[1]
+    # Earlier runs under a faked clock can leave the font caches out of
+    # date, and fontconfig would then rewrite them, as it would for any
+    # program.
+    subprocess.run(["fc-cache"], check=True)
 
-        # LeakSanitizer cannot work under ptrace; the other suites look for leaks.
-        asan = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0:verify_asan_link_order=0"
-        trace = os.path.join(scratch, "trace")
-        traced_env = [word for name, value in desktop.faster(10).items()
-                      for word in ("-E", "%s=%s" % (name, value))]
-        with open(os.path.join(scratch, "bingo.log"), "w") as log:
-            process = d.launch(["strace", "-ff", "-qq", "-s", "200", "-o", trace, "-e",
-                                "trace=%file,%network,%desc,%process,%ipc", *traced_env, program],
-                               env={"ASAN_OPTIONS": asan, "QT_QPA_PLATFORM": "xcb"},
-                               stdout=log, stderr=log)
-        game.process = process
-        box = play_one_game(game, d)
-        status = d.wait_exit(process, 60)
-        if status != 0:
-            with open(os.path.join(scratch, "bingo.log")) as f:
-                print(f.read(), file=sys.stderr)
-            fail("exit status %d" % status)
+    # LeakSanitizer cannot work under ptrace; the other suites look for leaks.
+    asan = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0:verify_asan_link_order=0"
+    trace = os.path.join(scratch, "trace")
+    traced_env = [word for name, value in desktop.faster(10).items()
+                  for word in ("-E", "%s=%s" % (name, value))]
+    with open(os.path.join(scratch, "bingo.log"), "w") as log:
+        process = d.launch(["strace", "-ff", "-qq", "-s", "200", "-o", trace, "-e",
+                            "trace=%file,%network,%desc,%process,%ipc", *traced_env, program],
+                           env={"ASAN_OPTIONS": asan, "QT_QPA_PLATFORM": "xcb"},
+                           stdout=log, stderr=log)
+    game.process = process
+    box = play_one_game(game, d)
+    status = d.wait_exit(process, 60)
+    if status != 0:
+        with open(os.path.join(scratch, "bingo.log")) as f:
+            print(f.read(), file=sys.stderr)
+        fail("exit status %d" % status)
 
-        files = sorted(glob.glob(trace + ".*"))
-        lines = []
-        for name in files:
-            with open(name, errors="replace") as f:
-                lines += f.read().splitlines()
-        display = d.display_name.lstrip(":").split(".")[0]
-        failures = []
+    files = sorted(glob.glob(trace + ".*"))
+    lines = []
+    for name in files:
+        with open(name, errors="replace") as f:
+            lines += f.read().splitlines()
+    display = d.display_name.lstrip(":").split(".")[0]
+    failures = []
 
-        def report(what, found):
-            if found:
-                failures.append("%s:\n%s" % (what, "\n".join(found[:20])))
-        report("files opened for writing", matching(lines, WRITES, FAKETIME_OWN))
-        report("files created, changed or removed", matching(lines, CHANGES, FAKETIME_OWN))
-        report("sockets other than local ones",
-               matching(lines, re.compile(r'^socket\('), re.compile(r'^socket\(AF_UNIX')))
-        report("listening sockets", matching(lines, re.compile(r'^(bind|listen)\(')))
-        allowed = [re.escape("/tmp/.X11-unix/X%s" % display)] + ([re.escape(bus)] if bus else [])
-        report("connections elsewhere",
-               matching(lines, re.compile(r'^(connect|sendto|sendmsg)\(.*sa_family='),
-                        re.compile(r'sun_path=@?"(%s)"' % "|".join(allowed))))
-        report("other programs started",
-               [l for l in lines if l.startswith("execve(")
-                and not l.startswith('execve("%s"' % program)])
-        report("processes forked",
-               matching(lines, re.compile(r'^(fork|vfork)\(|^clone3?\('), re.compile('CLONE_THREAD')))
-        # Qt tries the X shared memory extension with a private System V
-        # segment: memory, not a file, but it must be gone when the game is.
-        segments = [m.group(1) for l in lines
-                    for m in [re.match(r'^shmget\(IPC_PRIVATE, .*\) += ([0-9]+)$', l)] if m]
-        kept = [s for s in segments
-                if not any(l.startswith("shmctl(%s, IPC_RMID" % s) for l in lines)]
-        report("shared memory left behind", ["segment %s" % s for s in kept])
-        report("named shared memory",
-               matching(lines, re.compile(r'^shmget\('), re.compile(r'^shmget\(IPC_PRIVATE')))
-        check(not failures, "\nFAIL: ".join(failures))
+    def report(what, found):
+        if found:
+            failures.append("%s:\n%s" % (what, "\n".join(found[:20])))
+    report("files opened for writing", matching(lines, WRITES, FAKETIME_OWN))
+    report("files created, changed or removed", matching(lines, CHANGES, FAKETIME_OWN))
+    report("sockets other than local ones",
+           matching(lines, re.compile(r'^socket\('), re.compile(r'^socket\(AF_UNIX')))
+    report("listening sockets", matching(lines, re.compile(r'^(bind|listen)\(')))
+    allowed = [re.escape("/tmp/.X11-unix/X%s" % display)] + ([re.escape(bus)] if bus else [])
+    report("connections elsewhere",
+           matching(lines, re.compile(r'^(connect|sendto|sendmsg)\(.*sa_family='),
+                    re.compile(r'sun_path=@?"(%s)"' % "|".join(allowed))))
+    report("other programs started",
+           [l for l in lines if l.startswith("execve(")
+            and not l.startswith('execve("%s"' % program)])
+    report("processes forked",
+           matching(lines, re.compile(r'^(fork|vfork)\(|^clone3?\('), re.compile('CLONE_THREAD')))
+    # Qt tries the X shared memory extension with a private System V
+    # segment: memory, not a file, but it must be gone when the game is.
+    segments = [m.group(1) for l in lines
+                for m in [re.match(r'^shmget\(IPC_PRIVATE, .*\) += ([0-9]+)$', l)] if m]
+    kept = [s for s in segments
+            if not any(l.startswith("shmctl(%s, IPC_RMID" % s) for l in lines)]
+    report("shared memory left behind", ["segment %s" % s for s in kept])
+    report("named shared memory",
+           matching(lines, re.compile(r'^shmget\('), re.compile(r'^shmget\(IPC_PRIVATE')))
+    check(not failures, "\nFAIL: ".join(failures))
 
-        opened = len(matching(lines, re.compile(r'^(open|openat)\(.*\) += [0-9]+')))
-        say("one game (%s), %d threads: %d files opened, all read-only;" % (box, len(files), opened))
-        say("shared memory segments, all removed: %d" % len(segments))
-        connections = {}
-        for l in matching(lines, re.compile(r'^connect\(.*\) += 0$')):
-            for target in re.findall(r'sun_path=[^}]*', l):
-                connections[target] = connections.get(target, 0) + 1
-        say("connections: %s" % ";".join("%d %s" % (n, t) for t, n in sorted(connections.items())))
+    opened = len(matching(lines, re.compile(r'^(open|openat)\(.*\) += [0-9]+')))
+    say("one game (%s), %d threads: %d files opened, all read-only;" % (box, len(files), opened))
+    say("shared memory segments, all removed: %d" % len(segments))
+    connections = {}
+    for l in matching(lines, re.compile(r'^connect\(.*\) += 0$')):
+        for target in re.findall(r'sun_path=[^}]*', l):
+            connections[target] = connections.get(target, 0) + 1
+    say("connections: %s" % ";".join("%d %s" % (n, t) for t, n in sorted(connections.items())))
 
 
-desktop.run(test)
+bingo.run(test)

@@ -331,37 +331,35 @@ def in_session(session):
     return found
 
 
-def test():
-    program = sys.argv[1]
+def test(game):
     seed = int(os.environ.get("BINGO_STORM_SEED") or time.time_ns() % 1000000)
     events = int(os.environ.get("BINGO_STORM_EVENTS") or 1500)
     say("storm of %d events, BINGO_STORM_SEED=%d" % (events, seed))
-    with bingo.Game(program) as game:
-        d = game.d
-        d.session_bus()
-        log_path = os.path.join(d.scratch, "bingo.log")
-        storm = Storm(game, None, random.Random(seed))
-        storm.n = 0
-        try:
-            # Its own session, so that anything it might leave behind can be
-            # found; a fast clock, as Pause and every resume start the
-            # interval anew.
-            with open(log_path, "w") as log:
-                game.start(fast=True, speed=30, env=accessible.ENVIRONMENT, timeout=60,
-                           stdout=log, stderr=log, start_new_session=True)
-            storm.reader = accessible.Reader()
-            process = game.process
-            storm.run(process, events)
-            storm.summary()
-            # Without an end of a game the storm would have missed the boxes.
-            check(storm.boxes_seen, "no game ended during the storm")
-            after(storm, game, process)
-        except desktop.Failure:
-            with open(log_path) as f:
-                lines = f.readlines()[-40:]
-            print("after %d events; the game said:\n%s" % (storm.n, "".join(lines)),
-                  file=sys.stderr, flush=True)
-            raise
+    d = game.d
+    d.session_bus()
+    log_path = os.path.join(d.scratch, "bingo.log")
+    storm = Storm(game, None, random.Random(seed))
+    storm.n = 0
+    try:
+        # Its own session, so that anything it might leave behind can be
+        # found; a fast clock, as Pause and every resume start the
+        # interval anew.
+        with open(log_path, "w") as log:
+            game.start(fast=True, speed=30, env=accessible.ENVIRONMENT, timeout=60,
+                       stdout=log, stderr=log, start_new_session=True)
+        storm.reader = accessible.Reader()
+        process = game.process
+        storm.run(process, events)
+        storm.summary()
+        # Without an end of a game the storm would have missed the boxes.
+        check(storm.boxes_seen, "no game ended during the storm")
+        after(storm, game, process)
+    except desktop.Failure:
+        with open(log_path) as f:
+            lines = f.readlines()[-40:]
+        print("after %d events; the game said:\n%s" % (storm.n, "".join(lines)),
+              file=sys.stderr, flush=True)
+        raise
 
 
 def after(storm, game, process):
@@ -418,4 +416,4 @@ def after(storm, game, process):
         % ("Random and Play, then " if played else ""))
 
 
-desktop.run(test)
+bingo.run(test)

@@ -7,7 +7,6 @@ import os
 import sys
 
 import bingo
-import desktop
 from desktop import check, say
 
 LOCALE = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
@@ -35,55 +34,54 @@ def settings(words):
     return dict(word.split("=", 1) for word in words.split())
 
 
-def test():
+def test(game):
     shots = sys.argv[2] if len(sys.argv) > 2 else None
-    with bingo.Game(sys.argv[1]) as game:
-        d, facts = game.d, game.facts
-        for language in LACKING:
-            check(language not in facts.languages,
-                  "%s is one of the game's languages now: the cases need another it lacks"
-                  % language)
+    d, facts = game.d, game.facts
+    for language in LACKING:
+        check(language not in facts.languages,
+              "%s is one of the game's languages now: the cases need another it lacks"
+              % language)
 
-        def shoot(window, name):
-            if shots:
-                d.save(window, os.path.join(shots, name + ".png"))
+    def shoot(window, name):
+        if shots:
+            d.save(window, os.path.join(shots, name + ".png"))
 
-        say("== the locale picks the language")
-        for language, variables in CASES:
-            title = facts.texts(language)[bingo.CHOOSER]
-            chooser = game.start(env=settings(variables), unset=LOCALE, title=title)
-            say("%s: '%s'" % (variables, title))
-            game.click_control(chooser, bingo.CHOOSER, "cmdEnd")
-            game.check_ended("Exit under %s" % variables)
+    say("== the locale picks the language")
+    for language, variables in CASES:
+        title = facts.texts(language)[bingo.CHOOSER]
+        chooser = game.start(env=settings(variables), unset=LOCALE, title=title)
+        say("%s: '%s'" % (variables, title))
+        game.click_control(chooser, bingo.CHOOSER, "cmdEnd")
+        game.check_ended("Exit under %s" % variables)
 
-        say("== a whole game in German")
-        game.speak("de")
-        chooser = game.start(fast=True, env=settings("LANG=de_DE.UTF-8"), unset=LOCALE)
-        d.pointer_away()
-        # Zufällig, then Los!: the English Alt+R and Alt+P would do nothing here.
-        d.keys(chooser, "alt+z")
-        d.wait_still(chooser, game.layout.grid(), 5, "the card after Zufällig")
-        shoot(chooser, "choose-de")
-        d.keys(chooser, "alt+l")
-        play = d.wait_window(game.play_title)
-        game.wait_first_call(play, 5, "no call in the German game")
-        shoot(play, "play-de")
-        verdict = game.play_to_end(play)
-        say("verdict: %s" % verdict)
-        box = d.wait_window(verdict)
-        shoot(box, "verdict-de")
-        # OK is Qt's own, "OK" in German too.
-        question = game.click_ok(box, game.question)
-        shoot(question, "question-de")
-        # The English Alt+Y answers nothing; Alt+J is Ja.
-        d.keys(question, "alt+y")
-        d.stays(game.question, 1)
-        check(not d.has_window(game.chooser_title), "Alt+Y answered the German question")
-        d.keys(question, "alt+j")
-        chooser = d.wait_window(game.chooser_title)
-        d.wait_gone(game.question, 5)
-        d.keys(chooser, "alt+e")
-        game.check_ended("Ende after a German game")
+    say("== a whole game in German")
+    game.speak("de")
+    chooser = game.start(fast=True, env=settings("LANG=de_DE.UTF-8"), unset=LOCALE)
+    d.pointer_away()
+    # Zufällig, then Los!: the English Alt+R and Alt+P would do nothing here.
+    d.keys(chooser, "alt+z")
+    d.wait_still(chooser, game.layout.grid(), 5, "the card after Zufällig")
+    shoot(chooser, "choose-de")
+    d.keys(chooser, "alt+l")
+    play = d.wait_window(game.play_title)
+    game.wait_first_call(play, 5, "no call in the German game")
+    shoot(play, "play-de")
+    verdict = game.play_to_end(play)
+    say("verdict: %s" % verdict)
+    box = d.wait_window(verdict)
+    shoot(box, "verdict-de")
+    # OK is Qt's own, "OK" in German too.
+    question = game.click_ok(box, game.question)
+    shoot(question, "question-de")
+    # The English Alt+Y answers nothing; Alt+J is Ja.
+    d.keys(question, "alt+y")
+    d.stays(game.question, 1)
+    check(not d.has_window(game.chooser_title), "Alt+Y answered the German question")
+    d.keys(question, "alt+j")
+    chooser = d.wait_window(game.chooser_title)
+    d.wait_gone(game.question, 5)
+    d.keys(chooser, "alt+e")
+    game.check_ended("Ende after a German game")
 
 
-desktop.run(test)
+bingo.run(test)
