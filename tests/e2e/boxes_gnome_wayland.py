@@ -12,6 +12,7 @@ import re
 import sys
 
 import bingo
+import compositors
 import desktop
 from desktop import Not, Rect, check, fail, until
 
@@ -127,7 +128,7 @@ def check_over(box, title, play):
 
 
 def test():
-    with desktop.GnomeShell() as shell, bingo.Game(sys.argv[1], on=shell.x) as game:
+    with compositors.GnomeShell() as shell, bingo.Game(sys.argv[1], on=shell.x) as game:
         path = os.environ.get("BINGO_WAYLAND_LOG") or os.path.join(shell.host.scratch, "wayland.log")
         log = Log(path)
         # Qt takes a window for hidden when a frame callback is 100 ms late,

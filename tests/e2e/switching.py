@@ -12,6 +12,7 @@ import subprocess
 import sys
 
 import bingo
+import compositors
 import desktop
 from desktop import Not, Timeout, check, say, until
 
@@ -71,7 +72,7 @@ def test():
         return
     # GNOME on Wayland, the game started as the shell starts it: an X client
     # of the shell's XWayland.
-    with desktop.GnomeShell() as shell, bingo.Game(sys.argv[1], on=shell.x) as game:
+    with compositors.GnomeShell() as shell, bingo.Game(sys.argv[1], on=shell.x) as game:
         check_switching(shell.x)
         play_covered(game, shell.session(), ("QT_QPA_PLATFORM",))
 

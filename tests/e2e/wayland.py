@@ -11,6 +11,7 @@ import signal
 import sys
 
 import bingo
+import compositors
 import desktop
 from desktop import Not, Timeout, check, say, until
 
@@ -19,7 +20,7 @@ STATES = (("_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"),
 
 
 def test():
-    with desktop.Desktop() as host, desktop.Weston(host) as weston, \
+    with desktop.Desktop() as host, compositors.Weston(host) as weston, \
             bingo.Game(sys.argv[1], on=weston.x) as game:
         d, layout = weston.x, game.layout
         session = weston.session()

@@ -17,6 +17,7 @@ import sys
 import time
 
 import bingo
+import compositors
 import desktop
 from desktop import Not, Rect, check, fail, until
 
@@ -307,7 +308,7 @@ def stretch_all(screen, title, size, picture=True):
 
 
 def test():
-    with desktop.Desktop() as host, desktop.Weston(host) as weston, \
+    with desktop.Desktop() as host, compositors.Weston(host) as weston, \
             bingo.Game(sys.argv[1], on=host) as game:
         layout = game.layout
         path = os.environ.get("BINGO_WAYLAND_LOG") or os.path.join(host.scratch, "wayland.log")

@@ -1,0 +1,282 @@
+"""Wayland compositors with XWayland, each a Wayland session's two displays
+with a Desktop on its X display: weston inside a running Desktop, GNOME's
+shell headless on a virtual monitor.
+
+    with desktop.Desktop() as host, compositors.Weston(host) as weston:
+        game = host.launch(["./bingo"], env=weston.session())
+"""
+
+import importlib.util
+import os
+import re
+import shutil
+import subprocess
+import time
+
+from Xlib import XK
+
+from desktop import CLICK_HOLD, Desktop, Not, Timeout, _read, check, fail, skip, until
+
+
+class Weston:
+    """A private Wayland desktop: weston with XWayland, the way a Wayland
+    session offers both, inside a running Desktop (`host`). weston runs on
+    its X11 backend there: its headless backend has no seat, and XWayland 22
+    without a seat dies on the first XTest motion and sends clicks to its
+    root, so no real input would reach a client. Started, it has `runtime`
+    (its XDG_RUNTIME_DIR), `socket` (its WAYLAND_DISPLAY) and `x`, a
+    Desktop on XWayland's display for finding windows and typing there."""
+
+    def __init__(self, host):
+        self.host = host
+        self.runtime = os.path.join(host.scratch, "runtime")
+        # A name of its own, so that a socket left by anything else is never taken.
+        self.socket = "bingo-wayland-%d" % os.getpid()
+        self.x = None
+
+    def __enter__(self):
+        os.mkdir(self.runtime, 0o700)
+        log = os.path.join(self.host.scratch, "weston.log")
+        with open(os.path.join(self.host.scratch, "weston.out"), "w") as out:
+            weston = subprocess.Popen(
+                ["weston", "--no-config", "--backend=x11-backend.so", "--width=1024",
+                 "--height=768", "--xwayland", "--socket=" + self.socket, "--log=" + log],
+                env=dict(os.environ, HOME=self.host.scratch, XDG_RUNTIME_DIR=self.runtime),
+                stdout=out, stderr=out)
+        # A clean end takes XWayland's lock and socket away with it.
+        self.host.own(weston)
+
+        def named():
+            check(weston.poll() is None, "weston ended: %s" % _read(log))
+            match = re.search(r"xserver listening on display (:\d+)", _read(log))
+            return match and match.group(1)
+        display = until("weston naming its XWayland display", named, 20)
+        check(os.path.exists(os.path.join(self.runtime, self.socket)),
+              "weston listens on no socket %s" % self.socket)
+        # XWayland starts on the first X client, and is ready once weston's
+        # window manager has named itself on its root.
+        self.x = Desktop.on(display)
+        until("weston's window manager on XWayland %s" % display,
+              lambda: self.x.property(self.x.root, "_NET_SUPPORTING_WM_CHECK"), 20)
+        return self
+
+    def __exit__(self, *_):
+        if self.x is not None:
+            self.x.stop()
+
+    def session(self):
+        """The environment of a program started in this Wayland session, as
+        a desktop's launcher gives it: both displays, and no platform
+        chosen (unset QT_QPA_PLATFORM too)."""
+        return {"XDG_RUNTIME_DIR": self.runtime, "WAYLAND_DISPLAY": self.socket,
+                "DISPLAY": self.x.display_name, "XDG_SESSION_TYPE": "wayland"}
+
+
+class GnomeShell:
+    """GNOME's shell as the Wayland compositor of a session of its own, with
+    XWayland, on a virtual monitor of mutter's headless backend. It asks a
+    system bus for the accounts and the session it shows, so it gets one of
+    its own, and a session bus of its own. Input reaches it as it reaches
+    the shell from gnome-remote-desktop: through mutter's own remote-desktop
+    API on that session bus, so every key and pointer move goes through the
+    compositor's seat, its key bindings and its focus (XTest on XWayland
+    would reach only the X clients, never the shell). Started, it has `x`,
+    a Desktop on its XWayland display for finding windows, whose keys go
+    that way, and `input` for the pointer; it skips the test (desktop.skip)
+    when it cannot start here, saying why."""
+
+    WIDTH, HEIGHT = 1280, 1024
+
+    class Input:
+        """A remote-desktop session of mutter's: keys by their X names, and
+        a pointer moved by steps from the screen's far corner, where it is
+        first pushed (the near one is the shell's hot corner)."""
+
+        SESSION = "org.gnome.Mutter.RemoteDesktop.Session"
+        BUTTON_LEFT = 0x110
+
+        def __init__(self, address):
+            from gi.repository import Gio
+            self.bus = Gio.DBusConnection.new_for_address_sync(
+                address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+                | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+            self.session = self._call("/org/gnome/Mutter/RemoteDesktop",
+                                      "org.gnome.Mutter.RemoteDesktop", "CreateSession")[0]
+            self._call(self.session, self.SESSION, "Start")
+            self._motion(4 * GnomeShell.WIDTH, 4 * GnomeShell.HEIGHT)
+            self.at = (GnomeShell.WIDTH - 1, GnomeShell.HEIGHT - 1)
+
+        def call(self, destination, path, interface, method, signature=None, *args):
+            """A method of a service on the shell's session bus; its reply."""
+            from gi.repository import GLib
+            reply = self.bus.call_sync(destination, path, interface, method,
+                                       GLib.Variant(signature, args) if signature else None,
+                                       None, 0, 5000, None)
+            return reply.unpack() if reply is not None else ()
+
+        def _call(self, path, interface, method, signature=None, *args):
+            return self.call("org.gnome.Mutter.RemoteDesktop", path, interface, method,
+                             signature, *args)
+
+        def _motion(self, dx, dy):
+            self._call(self.session, self.SESSION, "NotifyPointerMotionRelative", "(dd)",
+                       float(dx), float(dy))
+
+        def _key(self, name, pressed):
+            aliases = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L",
+                       "super": "Super_L"}
+            keysym = XK.string_to_keysym(aliases.get(name.lower(), name))
+            check(keysym, "no key named '%s'" % name)
+            self._call(self.session, self.SESSION, "NotifyKeyboardKeysym", "(ub)",
+                       keysym, pressed)
+
+        def keys(self, window, *strokes, pace=0.03):
+            """As Desktop.keys, to whatever the shell gives the keyboard."""
+            check(window is None, "keys for the shell go to no window of their own")
+            for stroke in strokes:
+                names = stroke.split("+")
+                for name in names:
+                    self._key(name, True)
+                time.sleep(pace / 2)
+                for name in reversed(names):
+                    self._key(name, False)
+                time.sleep(pace / 2)
+
+        def move_to(self, x, y):
+            """The pointer to a point of the screen."""
+            self._motion(x - self.at[0], y - self.at[1])
+            self.at = (x, y)
+
+        def click_root(self, x, y):
+            self.move_to(x, y)
+            for pressed in (True, False):
+                self._call(self.session, self.SESSION, "NotifyPointerButton", "(ib)",
+                           self.BUTTON_LEFT, pressed)
+                time.sleep(CLICK_HOLD)
+
+        def close(self):
+            self.bus.close_sync(None)
+
+    def __init__(self):
+        # A desktop with no server of its own: its scratch folder, its buses
+        # and the processes it ends.
+        self.host = Desktop(manager=None)
+        self.runtime = os.path.join(self.host.scratch, "gnome-runtime")
+        self.socket = "bingo-gnome-%d" % os.getpid()
+        self.x = self.input = None
+
+    def _system_bus(self):
+        path = os.path.join(self.host.scratch, "system-bus")
+        config = path + ".conf"
+        with open(config, "w") as f:
+            f.write('<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"'
+                    ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+                    "<busconfig><type>system</type><listen>unix:path=%s</listen>"
+                    "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\"/>"
+                    "<allow receive_sender=\"*\"/>"
+                    "<allow own=\"*\"/></policy></busconfig>\n" % path)
+        log = open(path + ".log", "w")
+        bus = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork"],
+                               stdout=log, stderr=log)
+        self.host.own(bus)
+        until("the system bus at %s" % path,
+              lambda: (check(bus.poll() is None, "dbus-daemon ended: %s" % _read(path + ".log"))
+                       or os.path.exists(path)), 5)
+        return "unix:path=" + path
+
+    def __enter__(self):
+        try:
+            return self._start()
+        except BaseException:
+            self.__exit__()
+            raise
+
+    def _start(self):
+        if shutil.which("gnome-shell") is None:
+            fail("gnome-shell is not installed")
+        if importlib.util.find_spec("gi") is None:
+            fail("Python's GObject bindings are not installed (python3-gi)")
+        # An English desktop, as Desktop.start gives one.
+        for name in ("LANGUAGE", "LC_MESSAGES", "LANG"):
+            os.environ.pop(name, None)
+        os.environ["LC_ALL"] = "C.UTF-8"
+        os.mkdir(self.runtime, 0o700)
+        home = os.path.join(self.host.scratch, "gnome-home")
+        os.makedirs(os.path.join(home, ".config"))
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_RUNTIME_DIR=self.runtime, GSETTINGS_BACKEND="memory",
+                   XDG_CURRENT_DESKTOP="GNOME", XDG_SESSION_TYPE="wayland")
+        for name in ("WAYLAND_DISPLAY", "DISPLAY", "XAUTHORITY"):
+            env.pop(name, None)
+        env["DBUS_SYSTEM_BUS_ADDRESS"] = self._system_bus()
+        self.bus = env["DBUS_SESSION_BUS_ADDRESS"] = self.host._bus("gnome-session-bus", env)
+        log = os.path.join(self.host.scratch, "gnome-shell.log")
+        with open(log, "w") as out:
+            shell = subprocess.Popen(["gnome-shell", "--headless", "--wayland",
+                                      "--virtual-monitor", "%dx%d" % (self.WIDTH, self.HEIGHT),
+                                      "--wayland-display=" + self.socket],
+                                     env=env, stdout=out, stderr=out)
+        self.host.own(shell)
+
+        def xwayland():
+            if shell.poll() is not None:
+                skip("gnome-shell --headless --wayland ended with status %d: %s"
+                     % (shell.returncode, _read(log)[-2000:]))
+            for entry in os.listdir("/proc"):
+                try:
+                    with open("/proc/%s/stat" % entry) as f:
+                        parent = int(f.read().rpartition(")")[2].split()[1])
+                    if parent != shell.pid:
+                        continue
+                    with open("/proc/%s/cmdline" % entry, "rb") as f:
+                        words = f.read().decode(errors="replace").split("\0")
+                except (OSError, ValueError, IndexError):
+                    continue
+                if os.path.basename(words[0]) == "Xwayland":
+                    name = next((w for w in words[1:] if re.fullmatch(r":\d+", w)), None)
+                    auth = words.index("-auth") if "-auth" in words else None
+                    return name and (name, auth and words[auth + 1])
+            return Not("no XWayland of gnome-shell's yet")
+        try:
+            display, self.auth = until("gnome-shell starting its XWayland", xwayland, 30)
+        except Timeout:
+            skip("gnome-shell --headless --wayland started no XWayland in 30 s: %s"
+                 % _read(log)[-2000:])
+        # Its XWayland lets in only the holders of the shell's cookie.
+        if self.auth:
+            os.environ["XAUTHORITY"] = self.auth
+        self.x = Desktop.on(display)
+        self.x.manager = "gnome-shell"
+        until("gnome-shell's window manager on XWayland %s" % display,
+              lambda: self.x.property(self.x.root, "_NET_SUPPORTING_WM_CHECK"), 20)
+        self.input = self.x.keyboard = self.Input(self.bus)
+        # The shell starts in its overview, which a player leaves to play.
+        self.input.keys(None, "Escape")
+        until("gnome-shell's overview closed", lambda: not self.overview_active(), 10)
+        # The pointer at rest, as a player's is when a program starts.
+        self.input.move_to(self.WIDTH * 3 // 4, self.HEIGHT * 3 // 4)
+        return self
+
+    def overview_active(self):
+        """True while the shell shows its overview, as it says on its bus."""
+        return self.input.call("org.gnome.Shell", "/org/gnome/Shell",
+                               "org.freedesktop.DBus.Properties", "Get", "(ss)",
+                               "org.gnome.Shell", "OverviewActive")[0]
+
+    def __exit__(self, *_):
+        if self.input is not None:
+            self.input.close()
+            self.input = None
+        if self.x is not None:
+            self.x.stop()
+            self.x = None
+        self.host.stop()
+
+    def session(self):
+        """The environment of a program the shell starts: both displays."""
+        session = {"XDG_RUNTIME_DIR": self.runtime, "WAYLAND_DISPLAY": self.socket,
+                   "DISPLAY": self.x.display_name, "XDG_SESSION_TYPE": "wayland",
+                   "XDG_CURRENT_DESKTOP": "GNOME", "DBUS_SESSION_BUS_ADDRESS": self.bus}
+        if self.auth:
+            session["XAUTHORITY"] = self.auth
+        return session
