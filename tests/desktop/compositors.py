@@ -15,7 +15,10 @@ import time
 
 from Xlib import XK
 
-from desktop import CLICK_HOLD, Desktop, Not, Timeout, _read, check, fail, skip, until
+from desktop import Desktop
+from input_events import CLICK_HOLD
+from waits import Not, Timeout, check, fail, skip, until
+from xserver import _read
 
 
 class Weston:
