@@ -14,6 +14,7 @@ import sys
 import bingo
 import compositors
 import desktop
+import wayland_log
 from desktop import Not, Rect, check, fail, until
 
 SPEED = 20
@@ -22,63 +23,6 @@ SPEED = 20
 # narrower, 33 lower), and on a slow run the shell places the box at that
 # size, then the box is drawn with its frame from the same top-left corner.
 CENTRED = 4
-
-
-class Log:
-    """The game's side of its Wayland connection, as libwayland logs it."""
-
-    def __init__(self, path):
-        self.path = path
-
-    def text(self):
-        with open(self.path, errors="replace") as f:
-            return f.read()
-
-    def toplevel(self, title):
-        """The wl_surface and xdg_surface of the latest toplevel titled
-        `title`, or None."""
-        surfaces, toplevels, found = {}, {}, None
-        for line in self.text().splitlines():
-            match = re.search(r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)", line)
-            if match:
-                surfaces[match.group(1)] = (match.group(2), match.group(1))
-                continue
-            match = re.search(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)", line)
-            if match:
-                toplevels[match.group(2)] = surfaces.get(match.group(1))
-                continue
-            match = re.search(r'xdg_toplevel@(\d+)\.set_title\("(.*)"\)', line)
-            if match and match.group(2) == title:
-                found = toplevels.get(match.group(1))
-        return found
-
-    def entered(self, surface, since):
-        """Where the pointer last entered or moved over `surface`, in its
-        own coordinates, after `since` characters of the log."""
-        inside, at = False, None
-        for line in self.text()[since:].splitlines():
-            match = re.search(r"wl_pointer@\d+\.enter\(\d+, wl_surface@(\d+), ([-\d.]+), ([-\d.]+)\)", line)
-            if match:
-                inside = match.group(1) == surface
-                if inside:
-                    at = (float(match.group(2)), float(match.group(3)))
-                continue
-            if re.search(r"wl_pointer@\d+\.leave\(", line):
-                inside = False
-                continue
-            match = re.search(r"wl_pointer@\d+\.motion\(\d+, ([-\d.]+), ([-\d.]+)\)", line)
-            if match and inside:
-                at = (float(match.group(1)), float(match.group(2)))
-        return at
-
-    def geometry(self, xdg_surface):
-        """The last window geometry the game gave this xdg_surface, as a Rect
-        of its wl_surface."""
-        text = self.text()
-        text = text[text.rfind("new id xdg_surface@%s," % xdg_surface):]
-        sizes = re.findall(r"xdg_surface@%s\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)"
-                           % xdg_surface, text)
-        return Rect(*(int(v) for v in sizes[-1])) if sizes else None
 
 
 def locate(shell, log, title, first=None):
@@ -130,7 +74,7 @@ def check_over(box, title, play):
 def test():
     with compositors.GnomeShell() as shell, bingo.Game(sys.argv[1], on=shell.x) as game:
         path = os.environ.get("BINGO_WAYLAND_LOG") or os.path.join(shell.host.scratch, "wayland.log")
-        log = Log(path)
+        log = wayland_log.WaylandLog(path)
         # Qt takes a window for hidden when a frame callback is 100 ms late,
         # and the faster clock would make that 5 ms of real time.
         env = dict(shell.session(), QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client",

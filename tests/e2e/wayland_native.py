@@ -19,7 +19,8 @@ import time
 import bingo
 import compositors
 import desktop
-from desktop import Not, Rect, check, fail, until
+import wayland_log
+from desktop import Not, Rect, fail, until
 
 START = time.monotonic()
 
@@ -37,63 +38,6 @@ BUTTON, BUTTON_SPACING, BUTTONS_RIGHT = 18, 5, 8
 # behind the pointer's last move: two pointers' worth of pixels (one in each
 # picture compared) may differ.
 POINTER = 2 * 20 * 24
-
-
-class Log:
-    """The game's side of its Wayland connection, as libwayland logs it."""
-
-    def __init__(self, path):
-        self.path = path
-
-    def text(self):
-        with open(self.path, errors="replace") as f:
-            return f.read()
-
-    def surface(self, title):
-        """The wl_surface of the latest toplevel titled `title`, or None."""
-        surfaces, toplevels, found = {}, {}, None
-        for line in self.text().splitlines():
-            match = re.search(r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\)", line)
-            if match:
-                surfaces[match.group(1)] = match.group(2)
-                continue
-            match = re.search(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\)", line)
-            if match:
-                toplevels[match.group(2)] = surfaces.get(match.group(1))
-                continue
-            match = re.search(r'xdg_toplevel@(\d+)\.set_title\("(.*)"\)', line)
-            if match and match.group(2) == title:
-                found = toplevels.get(match.group(1))
-        return found
-
-    def entered(self, surface, since):
-        """Where the pointer last entered or moved over `surface`, in its
-        own coordinates, after `since` characters of the log."""
-        text = self.text()[since:]
-        inside, at = False, None
-        for line in text.splitlines():
-            match = re.search(r"wl_pointer@\d+\.enter\(\d+, wl_surface@(\d+), ([-\d.]+), ([-\d.]+)\)", line)
-            if match:
-                inside = match.group(1) == surface
-                if inside:
-                    at = (float(match.group(2)), float(match.group(3)))
-                continue
-            if re.search(r"wl_pointer@\d+\.leave\(", line):
-                inside = False
-                continue
-            match = re.search(r"wl_pointer@\d+\.motion\(\d+, ([-\d.]+), ([-\d.]+)\)", line)
-            if match and inside:
-                at = (float(match.group(1)), float(match.group(2)))
-        return at
-
-    def size(self, surface):
-        """The last window geometry the game gave the toplevel of `surface`."""
-        text = self.text()
-        match = re.findall(r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@%s\)" % surface, text)
-        check(match, "no xdg_surface for wl_surface@%s" % surface)
-        sizes = re.findall(r"xdg_surface@%s\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)"
-                           % match[-1], text[text.rfind("new id xdg_surface@%s," % match[-1]):])
-        return tuple(int(v) for v in sizes[-1]) if sizes else None
 
 
 class Screen:
@@ -312,7 +256,7 @@ def test():
             bingo.Game(sys.argv[1], on=host) as game:
         layout = game.layout
         path = os.environ.get("BINGO_WAYLAND_LOG") or os.path.join(host.scratch, "wayland.log")
-        log = Log(path)
+        log = wayland_log.WaylandLog(path)
         # Qt takes a window for hidden when weston's frame callback is 100 ms
         # late, and the faster clock would make that SPEED times shorter in
         # real time.
