@@ -168,7 +168,7 @@ void DesktopServices::ShowMessage(QWidget *owner, const QString &text, const QSt
 {
     if (m_ending)
         return;
-    MakeMessageBox(owner, text, title)->exec();
+    execUntilAnswered(*MakeMessageBox(owner, text, title));
 }
 
 bool DesktopServices::AskYesNo(QWidget *owner, const QString &text, const QString &title)
@@ -176,14 +176,22 @@ bool DesktopServices::AskYesNo(QWidget *owner, const QString &text, const QStrin
     if (m_ending)
         return false;
     auto box = MakeQuestionBox(owner, text, title);
+    const QAbstractButton *pressed = execUntilAnswered(*box);
+    return pressed && pressed->objectName() == QLatin1String("yes");
+}
+
+// A box hidden with no button pressed has not been answered: on native
+// Wayland a minimised box is hidden to be mapped anew, there being no other
+// way back. It is shown again until a button answers it, or the game ends
+// (exec() returns then too, with no button pressed; that is no answer).
+QAbstractButton *DesktopServices::execUntilAnswered(QMessageBox &box) const
+{
     for (;;) {
-        box->exec();
-        // exec() also returns when the application is told to quit, with no
-        // button pressed; that is no answer.
+        box.exec();
         if (m_ending)
-            return false;
-        if (QAbstractButton *pressed = box->clickedButton())
-            return pressed->objectName() == QLatin1String("yes");
+            return nullptr;
+        if (QAbstractButton *pressed = box.clickedButton())
+            return pressed;
     }
 }
 
