@@ -406,4 +406,5 @@ def test():
         game.check_ended("No at '%s' on native Wayland" % game.question)
 
 
-desktop.run(test)
+if __name__ == "__main__":
+    desktop.run(test)
