@@ -9,7 +9,8 @@ there is no title-bar maximise or minimise to press: the test checks that
 sway did so. A window of a fixed size floats (sway decides at its mapping);
 each window takes the keyboard as it appears, the boxes open over the game;
 the game lives through everything, is drawn whole after each change (read
-by grim), and ends with status 0 at No.
+by grim); Yes maps both windows anew, floating again, and END ends the game
+with status 0.
     wayland_sway.py PATH-TO-BINGO"""
 import os
 import re
@@ -200,7 +201,7 @@ def test():
             session = Session(sway, game, log)
             play(session, layout)
             status = desktop.wait_exit(game.process, 10)
-            check(status == 0, "No at '%s' on sway: exit status %d, not 0" % (game.question, status))
+            check(status == 0, "END on sway: exit status %d, not 0" % status)
             decorations = re.findall(r"zxdg_toplevel_decoration_v1@\d+\.configure\((\d)\)",
                                      desktop._read(log))
             check(decorations and set(decorations) == {"2"},
@@ -267,7 +268,15 @@ def play(session, layout):
     question = session.window(game.question)
     check(question["focused"], "'%s' not focused as it appears" % game.question)
     over(session, game.question, game.play_title)
-    sway.keys("alt+n")
+
+    say("== Yes: both windows mapped anew")
+    # sway decides at each mapping whether a window floats: shown again, a
+    # window that has been stretched must be of a fixed size once more.
+    sway.keys("alt+y")
+    session.shown(game.chooser_title, layout.size(bingo.CHOOSER))
+    until("the card played again", lambda: sway.keys("alt+p") or sway.window(game.play_title), 10)
+    session.shown(game.play_title, layout.size(bingo.PLAY))
+    sway.keys("alt+e")
 
 
 desktop.run(test)
