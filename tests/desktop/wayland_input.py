@@ -109,12 +109,18 @@ class VirtualInput:
 
     # -- the devices
 
-    def __enter__(self):
+    def offered(self):
+        """Connects, and returns the names of the globals the compositor
+        offers."""
         self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         self.sock.connect(self.path)
         self.registry = self._new()
         self._send(1, 1, struct.pack("=I", self.registry))  # wl_display.get_registry
         self._roundtrip()
+        return set(self.globals)
+
+    def __enter__(self):
+        self.offered()
         seat = self._bind("wl_seat", 1)
         keyboards = self._bind("zwp_virtual_keyboard_manager_v1", 1)
         pointers = self._bind("zwlr_virtual_pointer_manager_v1", 1)
