@@ -22,11 +22,11 @@ INPUT = {"zwp_virtual_keyboard_manager_v1", "zwlr_virtual_pointer_manager_v1"}
 
 
 def capabilities(path):
-    """The file capabilities of a program, as getcap's words, or ''."""
+    """Whether a program carries file capabilities, in words."""
     try:
         value = os.getxattr(path, "security.capability")
     except OSError:
-        return ""
+        return "none"
     return "set (%d bytes of security.capability)" % len(value)
 
 
