@@ -221,11 +221,8 @@ def play(session, layout):
     stretch_all(session, game.chooser_title, size)
     card = session.still(game.chooser_title, "the blank card")
 
-    def filled():
-        sway.keys("alt+r")
-        return until("Alt+R filling the card", lambda: sway.grab(sway.client(
-            session.window(game.chooser_title))) != card, 3)
-    until("the card filled", filled, 10, 0)
+    pressed(lambda: sway.keys("alt+r"), lambda: sway.grab(sway.client(
+        session.window(game.chooser_title))) != card, "Alt+R filling the card")
     sway.keys("alt+p")
 
     say("== 'Play Bingo!'")
@@ -274,7 +271,8 @@ def play(session, layout):
     # window that has been stretched must be of a fixed size once more.
     sway.keys("alt+y")
     session.shown(game.chooser_title, layout.size(bingo.CHOOSER))
-    until("the card played again", lambda: sway.keys("alt+p") or sway.window(game.play_title), 10)
+    pressed(lambda: sway.keys("alt+p"), lambda: sway.window(game.play_title),
+            "the card played again")
     session.shown(game.play_title, layout.size(bingo.PLAY))
     sway.keys("alt+e")
 
