@@ -62,7 +62,8 @@ constexpr int TitleFrameSide = 3, TitleButtons = 3 * 18 + 2 * 5, TitleButtonsMar
 
 // Wide enough that the title, centred, ends before the buttons begin. Qt
 // centres it by the width it measured at the previous paint, in the
-// application's font at first, so the wider of the two widths is allowed for.
+// application's font at the first: the title drawn then starts half that
+// width before the centre and runs on for its drawn width.
 void KeepTitleWhole(QMessageBox &box)
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
@@ -71,11 +72,10 @@ void KeepTitleWhole(QMessageBox &box)
     titleFont.setPixelSize(TitlePixelSize);
     const int drawn = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle());
     const int measured = QFontMetrics(QGuiApplication::font()).horizontalAdvance(box.windowTitle());
-    // Half of the bar beyond the centre holds half the title, then the spacing,
-    // the buttons, their margin and the frame; the frame is not the box's.
+    // What the bar keeps beyond the title on either side: the spacing, the
+    // buttons, their margin and the frame, which is not the box's own.
     const int reserved = TitleSpacing + TitleButtons + TitleButtonsMargin + TitleFrameSide;
-    const int width = std::max(drawn, measured) + drawn - std::min(drawn, measured) + 2 * reserved
-                      - 2 * TitleFrameSide;
+    const int width = std::max(drawn, 2 * drawn - measured) + 2 * reserved - 2 * TitleFrameSide;
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
     if (!grid) {
         qCWarning(lcBingo) << "a message box without its grid; its title may be cut";
