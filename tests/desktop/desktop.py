@@ -463,7 +463,8 @@ class Sway:
 
     USER, GROUP = "nobody", "nogroup"
     WIDTH, HEIGHT = 1024, 768
-    BINDINGS = ("bindsym $mod+f fullscreen", "bindsym $mod+Shift+space floating toggle")
+    BINDINGS = ("bindsym $mod+f fullscreen", "bindsym $mod+Shift+space floating toggle",
+                "bindsym $mod+Shift+minus move scratchpad", "bindsym $mod+minus scratchpad show")
 
     def __init__(self):
         self.scratch = tempfile.mkdtemp(prefix="sway-")
@@ -543,18 +544,20 @@ class Sway:
         return json.loads(result.stdout) if result.stdout.strip() else None
 
     def windows(self):
-        """Every window sway shows, as its tree gives it, with `floating`
-        added; in stacking order, the topmost last."""
+        """Every window of sway's, as its tree gives it, with `floating` and
+        `put_away` (in sway's scratchpad, not shown) added; in stacking
+        order, the topmost last."""
         found = []
 
-        def walk(node, floating):
+        def walk(node, floating, put_away):
+            put_away = put_away or node.get("name") == "__i3_scratch"
             if node.get("pid"):
-                found.append(dict(node, floating=floating))
+                found.append(dict(node, floating=floating, put_away=put_away))
             for child in node.get("nodes", []):
-                walk(child, floating)
+                walk(child, floating, put_away)
             for child in node.get("floating_nodes", []):
-                walk(child, True)
-        walk(self.msg("get_tree"), False)
+                walk(child, True, put_away)
+        walk(self.msg("get_tree"), False, False)
         return found
 
     def window(self, title):

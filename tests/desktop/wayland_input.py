@@ -21,7 +21,7 @@ import time
 # evdev codes, as a Wayland keyboard sends them.
 KEYS = {"esc": 1, "escape": 1, "tab": 15, "return": 28, "enter": 28, "ctrl": 29, "shift": 42,
         "alt": 56, "space": 57, "super": 125, "f": 33, "m": 50, "n": 49, "p": 25, "r": 19,
-        "e": 18, "y": 21, "h": 35}
+        "e": 18, "y": 21, "h": 35, "minus": 12}
 # The modifier each of those keys holds, as the default keymap's mask bits.
 MODIFIERS = {"shift": 1, "ctrl": 4, "alt": 8, "super": 64}
 BUTTON_LEFT = 0x110

@@ -3,7 +3,9 @@ as a player who chose it runs it. sway has no maximise; its own ways of
 stretching a window are its stock full screen (Super+F) and the tiling a
 floating window gets by Super+Shift+Space, each undone by the same key, tried
 on "Choose Numbers" and "Play Bingo!"; the full screen on the box of the
-outcome too (tiled, a box lies under its floating owner). sway
+outcome too (tiled, a box lies under its floating owner). Its nearest to a
+minimise, the scratchpad (Super+Shift+Minus, back by Super+Minus), is tried
+on all three. sway
 draws the title bars itself (server-side decorations), so Qt draws none and
 there is no title-bar maximise or minimise to press: the test checks that
 sway did so. A window of a fixed size floats (sway decides at its mapping);
@@ -160,6 +162,35 @@ def stretch(session, title, size, key, what, picture=True):
     until("'%s' back from %s, drawn as before" % (title, what), as_before, 10, 0.1)
 
 
+def put_away(session, title, size):
+    """sway's nearest to a minimise: its scratchpad (Super+Shift+Minus), and
+    the window back from it (Super+Minus). The game lives; the window comes
+    back floating at its own size, with the keyboard, drawn as before."""
+    sway = session.sway
+    before = session.still(title, "'%s' before the scratchpad" % title)
+    say("sway's scratchpad on '%s'" % title)
+
+    def away():
+        session.alive("'%s' in the scratchpad" % title)
+        return session.window(title)["put_away"] or Not("still shown")
+    pressed(lambda: sway.keys("super+shift+minus"), away, "'%s' put away" % title)
+    desktop.holds("the game living with '%s' put away" % title,
+                  lambda: session.game.process.poll() is None or Not("ended"), 0.5)
+
+    def back():
+        w = session.window(title)
+        return (not w["put_away"]) or Not("still in the scratchpad")
+    pressed(lambda: sway.keys("super+minus"), back, "'%s' back from the scratchpad" % title)
+    session.shown(title, size)
+
+    def as_before():
+        now = sway.grab(sway.client(session.window(title)))
+        differing = before.differing_pixels(now) if now else None
+        return (differing is not None and differing <= POINTER) or Not(
+            "%s pixels differ" % differing)
+    until("'%s' back from the scratchpad, drawn as before" % title, as_before, 10, 0.1)
+
+
 def stretch_all(session, title, size, picture=True, tiling=True):
     stretch(session, title, size, "super+f", "sway's full screen (Super+F)", picture)
     if tiling:
@@ -219,6 +250,7 @@ def play(session, layout):
     size = layout.size(bingo.CHOOSER)
     session.shown(game.chooser_title, size)
     stretch_all(session, game.chooser_title, size)
+    put_away(session, game.chooser_title, size)
     card = session.still(game.chooser_title, "the blank card")
 
     pressed(lambda: sway.keys("alt+r"), lambda: sway.grab(sway.client(
@@ -250,6 +282,7 @@ def play(session, layout):
         until("the calls %s" % ("going on" if going else "paused"), done, 20, 0)
     calls("alt+p", going=False)
     stretch_all(session, game.play_title, size)
+    put_away(session, game.play_title, size)
     calls("alt+p", going=True)
 
     say("== the box of the outcome")
@@ -261,6 +294,7 @@ def play(session, layout):
     client = sway.client(box)
     # A tiled box lies under its floating owner, where nothing of it shows.
     stretch_all(session, verdict, (client.width, client.height), picture=False, tiling=False)
+    put_away(session, verdict, (client.width, client.height))
     sway.keys("Return")
     question = session.window(game.question)
     check(question["focused"], "'%s' not focused as it appears" % game.question)
