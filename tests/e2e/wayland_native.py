@@ -4,12 +4,12 @@ weston's own Super+Shift+M and from the maximise button of Qt's title bar, and
 a full screen by Super+Shift+F, each and its undoing by the same key or
 button, on "Choose Numbers", "Play Bingo!" and the box of the outcome, and a
 minimise by Qt's title bar on both windows and both boxes, which come back at
-once (a box still unanswered). The
-game lives through each; stretched, a window is drawn all over, its picture
-at its own size; back, it has its own size and looks as before; and the game
-ends with status 0 by its own keys. The keys and clicks are the host server's, which weston's X11
-backend hands on; where a window lies on weston's screen is read from the
-game's own Wayland messages (libwayland's log), as the pointer enters it.
+once (a box still unanswered). The game lives through each; stretched, a
+window is drawn all over, its picture at its own size; back, it has its own
+size and looks as before; and the game ends with status 0 by its own keys.
+The keys and clicks are the host server's, which weston's X11 backend hands
+on; where a window lies on weston's screen is read from the game's own
+Wayland messages (libwayland's log), as the pointer enters it.
     wayland_native.py PATH-TO-BINGO"""
 import os
 import re

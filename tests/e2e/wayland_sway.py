@@ -5,14 +5,13 @@ floating window gets by Super+Shift+Space, each undone by the same key, tried
 on "Choose Numbers" and "Play Bingo!"; the full screen on the box of the
 outcome too (tiled, a box lies under its floating owner). Its nearest to a
 minimise, the scratchpad (Super+Shift+Minus, back by Super+Minus), is tried
-on all three. sway
-draws the title bars itself (server-side decorations), so Qt draws none and
-there is no title-bar maximise or minimise to press: the test checks that
-sway did so. A window of a fixed size floats (sway decides at its mapping);
-each window takes the keyboard as it appears, the boxes open over the game;
-the game lives through everything, is drawn whole after each change (read
-by grim); Yes maps both windows anew, floating again, and END ends the game
-with status 0.
+on all three. sway draws the title bars itself (server-side decorations), so
+Qt draws none and there is no title-bar maximise or minimise to press: the
+test checks that sway did so. A window of a fixed size floats (sway decides
+at its mapping); each window takes the keyboard as it appears, the boxes
+open over the game; the game lives through everything, is drawn whole after
+each change (read by grim); Yes maps both windows anew, floating again, and
+END ends the game with status 0.
     wayland_sway.py PATH-TO-BINGO"""
 import os
 import re
