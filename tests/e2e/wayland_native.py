@@ -220,7 +220,10 @@ def stretch(screen, title, size, there, back, what, frame=True, picture=True):
         a repaint of a slow game may take a while to come."""
         shot = host.grab(screen.window, place["client"])
         if shot is None:
-            return Not("no picture")
+            # Taken where the window lay before weston moved it, the area
+            # reached beyond weston's screen: found again.
+            place["client"] = stretched_client()
+            return Not("no picture of %r" % place["client"])
         # What was left undrawn shows black.
         parts = [Rect(0, 0, shot.width, shot.height)]
         if picture:
