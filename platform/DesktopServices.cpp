@@ -8,12 +8,17 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace bingo {
 
@@ -45,6 +50,40 @@ std::unique_ptr<QMessageBox> PlainBox(QWidget *owner, const QString &text, const
     box->installEventFilter(new ReadAsShown(box.get()));
     KeepModalOverOwner(box.get());
     return box;
+}
+
+// On native Wayland Qt draws a box's title bar itself (unless the compositor
+// draws its own) and centres the title on it, clipped before the three
+// buttons at its right-hand end: a narrow box showed "Continu". Its title
+// bar's measures, in pixels: the frame's side, the buttons' width and their
+// spacing, the margin after them, and the title's font size.
+constexpr int TitleFrameSide = 3, TitleButtons = 3 * 18 + 2 * 5, TitleButtonsMargin = 8,
+              TitleSpacing = 5, TitlePixelSize = 14;
+
+// Wide enough that the title, centred, ends before the buttons begin. Qt
+// centres it by the width it measured at the previous paint, in the
+// application's font at the first: the title drawn then starts half that
+// width before the centre and runs on for its drawn width.
+void KeepTitleWhole(QMessageBox &box)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QFont titleFont = QGuiApplication::font();
+    titleFont.setPixelSize(TitlePixelSize);
+    const int drawn = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle());
+    const int measured = QFontMetrics(QGuiApplication::font()).horizontalAdvance(box.windowTitle());
+    // What the bar keeps beyond the title on either side: the spacing, the
+    // buttons, their margin and the frame, which is not the box's own.
+    const int reserved = TitleSpacing + TitleButtons + TitleButtonsMargin + TitleFrameSide;
+    const int width = std::max(drawn, 2 * drawn - measured) + 2 * reserved - 2 * TitleFrameSide;
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid) {
+        qCWarning(lcBingo) << "a message box without its grid; its title may be cut";
+        return;
+    }
+    // Across every column, over the text: the box is at least this wide.
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0, 1,
+                  grid->columnCount());
 }
 
 // The key that daubed the winning cell may still be held as the boxes open,
@@ -126,6 +165,7 @@ std::unique_ptr<QMessageBox> DesktopServices::MakeMessageBox(QWidget *owner, con
                                                              const QString &title)
 {
     auto box = PlainBox(owner, text, title);
+    KeepTitleWhole(*box);
     auto *buttons = box->findChild<QDialogButtonBox *>();
     if (!buttons)
         qCWarning(lcBingo) << "a message box without its button box; its OK is the style's own";
@@ -150,6 +190,7 @@ std::unique_ptr<QMessageBox> DesktopServices::MakeQuestionBox(QWidget *owner, co
     // answer No. Two buttons of one role leave the box no escape button, so
     // only a press of Yes or No answers the question.
     auto box = PlainBox(owner, text, title);
+    KeepTitleWhole(*box);
     //: Answer to "Play again?"; "&" marks the access key, which must differ
     //: from No's.
     QPushButton *yes =
@@ -168,7 +209,7 @@ void DesktopServices::ShowMessage(QWidget *owner, const QString &text, const QSt
 {
     if (m_ending)
         return;
-    MakeMessageBox(owner, text, title)->exec();
+    execUntilAnswered(*MakeMessageBox(owner, text, title));
 }
 
 bool DesktopServices::AskYesNo(QWidget *owner, const QString &text, const QString &title)
@@ -176,14 +217,22 @@ bool DesktopServices::AskYesNo(QWidget *owner, const QString &text, const QStrin
     if (m_ending)
         return false;
     auto box = MakeQuestionBox(owner, text, title);
+    const QAbstractButton *pressed = execUntilAnswered(*box);
+    return pressed && pressed->objectName() == QLatin1String("yes");
+}
+
+// A box hidden with no button pressed has not been answered: on native
+// Wayland a minimised box is hidden to be mapped anew, there being no other
+// way back. It is shown again until a button answers it, or the game ends
+// (exec() returns then too, with no button pressed; that is no answer).
+QAbstractButton *DesktopServices::execUntilAnswered(QMessageBox &box) const
+{
     for (;;) {
-        box->exec();
-        // exec() also returns when the application is told to quit, with no
-        // button pressed; that is no answer.
+        box.exec();
         if (m_ending)
-            return false;
-        if (QAbstractButton *pressed = box->clickedButton())
-            return pressed->objectName() == QLatin1String("yes");
+            return nullptr;
+        if (QAbstractButton *pressed = box.clickedButton())
+            return pressed;
     }
 }
 

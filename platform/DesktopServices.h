@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QAbstractButton;
 class QIcon;
 class QMessageBox;
 
@@ -34,6 +35,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QAbstractButton *execUntilAnswered(QMessageBox &box) const;
+
     bool m_ending = false;
 };
 

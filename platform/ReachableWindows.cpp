@@ -81,8 +81,9 @@ bool ReachableWindows::eventFilter(QObject *watched, QEvent *event)
 
 // Qt's own title bar on Wayland minimises a window by its native window
 // alone, which the widget never hears of, and Wayland has no way back from a
-// minimise but a new mapping: the window is shown anew. A box is left as it
-// is, since hiding it would answer it.
+// minimise but a new mapping: the window is shown anew. A box is only
+// hidden: that ends its exec() unanswered, and the game's services show an
+// unanswered box again.
 void ReachableWindows::watchMinimise(QWidget *window)
 {
     QWindow *native = window->windowHandle();
@@ -90,7 +91,7 @@ void ReachableWindows::watchMinimise(QWidget *window)
         qCDebug(lcBingo) << window << "shown with no native window: its minimise is not watched";
         return;
     }
-    if (window->inherits("QDialog") || m_watched.contains(native))
+    if (m_watched.contains(native))
         return;
     m_watched.insert(native);
     connect(native, &QObject::destroyed, this, [this, native] { m_watched.remove(native); });
@@ -100,10 +101,13 @@ void ReachableWindows::watchMinimise(QWidget *window)
                     return;
                 QMetaObject::invokeMethod(
                     window,
-                    [window] {
+                    [window, native] {
                         if (!window || !window->isVisible())
                             return;
+                        native->setWindowStates(native->windowStates() & ~Qt::WindowMinimized);
                         window->hide();
+                        if (window->inherits("QDialog"))
+                            return;
                         window->showNormal();
                         window->activateWindow();
                     },

@@ -1,6 +1,7 @@
-"""Wayland compositors with XWayland, each a Wayland session's two displays
-with a Desktop on its X display: weston inside a running Desktop, GNOME's
-shell headless on a virtual monitor.
+"""Wayland compositors: weston inside a running Desktop and GNOME's shell
+headless on a virtual monitor, each with XWayland, a Wayland session's two
+displays with a Desktop on its X display; and sway headless, a Wayland
+desktop alone.
 
     with desktop.Desktop() as host, compositors.Weston(host) as weston:
         game = host.launch(["./bingo"], env=weston.session())
@@ -11,12 +12,14 @@ import os
 import re
 import shutil
 import subprocess
+import tempfile
 import time
 
 from Xlib import XK
 
 from desktop import Desktop
 from input_events import CLICK_HOLD
+from pixels import Image, Rect
 from waits import Not, Timeout, check, fail, skip, until
 from xserver import _read
 
@@ -283,3 +286,144 @@ class GnomeShell:
         if self.auth:
             session["XAUTHORITY"] = self.auth
         return session
+
+
+class Sway:
+    """sway on its headless backend, a Wayland desktop with no X server at
+    all, run as `nobody` (sway refuses root), every file of it in a scratch
+    folder of its own that goes with it. Its seat gets a keyboard and a
+    pointer of the test's own (wayland_input.VirtualInput), as a player's
+    devices; its screen is read by grim (wlr-screencopy), its windows and
+    its commands by swaymsg. The key bindings are sway's stock ones that the
+    tests press, read from Debian's /etc/sway/config."""
+
+    USER, GROUP = "nobody", "nogroup"
+    WIDTH, HEIGHT = 1024, 768
+    BINDINGS = ("bindsym $mod+f fullscreen", "bindsym $mod+Shift+space floating toggle",
+                "bindsym $mod+Shift+minus move scratchpad", "bindsym $mod+minus scratchpad show")
+
+    def __init__(self):
+        self.scratch = tempfile.mkdtemp(prefix="sway-")
+        self.runtime = os.path.join(self.scratch, "runtime")
+        self.process = None
+        self.devices = None
+
+    def __enter__(self):
+        import pwd
+        from wayland_input import VirtualInput
+        for tool in ("sway", "swaymsg", "grim", "setpriv"):
+            check(shutil.which(tool), "%s is not installed" % tool)
+        with open("/etc/sway/config") as stock:
+            config = stock.read()
+        for binding in self.BINDINGS:
+            check(binding in config, "sway's stock configuration lacks '%s'" % binding)
+        user = pwd.getpwnam(self.USER)
+        os.mkdir(self.runtime, 0o700)
+        path = os.path.join(self.scratch, "config")
+        with open(path, "w") as f:
+            f.write("xwayland disable\noutput HEADLESS-1 mode %dx%d\nset $mod Mod4\n%s\n"
+                    % (self.WIDTH, self.HEIGHT, "\n".join(self.BINDINGS)))
+        for folder, _, files in os.walk(self.scratch):
+            for name in [folder] + [os.path.join(folder, f) for f in files]:
+                os.chown(name, user.pw_uid, user.pw_gid)
+        log = os.path.join(self.scratch, "sway.log")
+        env = {"HOME": self.scratch, "XDG_RUNTIME_DIR": self.runtime, "PATH": "/usr/bin:/bin",
+               "WLR_BACKENDS": "headless", "WLR_RENDERER": "pixman",
+               "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_HEADLESS_OUTPUTS": "1"}
+        with open(log, "w") as out:
+            os.chown(log, user.pw_uid, user.pw_gid)
+            self.process = subprocess.Popen(
+                ["setpriv", "--reuid=%d" % user.pw_uid, "--regid=%d" % user.pw_gid,
+                 "--clear-groups", "sway", "--config", path],
+                env=env, stdin=subprocess.DEVNULL, stdout=out, stderr=out, cwd=self.scratch)
+
+        def sockets():
+            check(self.process.poll() is None, "sway ended: %s" % _read(log)[-2000:])
+            names = os.listdir(self.runtime)
+            ipc = [n for n in names if n.startswith("sway-ipc.")]
+            shown = [n for n in names if re.fullmatch(r"wayland-\d+", n)]
+            return (ipc and shown and (ipc[0], shown[0])) or Not(names)
+        ipc, display = until("sway's sockets", sockets, 20)
+        self.ipc = os.path.join(self.runtime, ipc)
+        self.socket = os.path.join(self.runtime, display)
+        until("sway's output", lambda: self.msg("get_outputs"), 10)
+        self.devices = VirtualInput(self.runtime, display).__enter__()
+        # The pointer at rest in the screen's far corner, off every window.
+        self.devices.move(self.WIDTH - 1, self.HEIGHT - 1, self.WIDTH, self.HEIGHT)
+        return self
+
+    def __exit__(self, *_):
+        if self.devices is not None:
+            self.devices.__exit__()
+        if self.process is not None and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def session(self, runtime):
+        """The environment of a program started on this desktop, whose own
+        runtime folder is `runtime`: the display named by its full path."""
+        return {"XDG_RUNTIME_DIR": runtime, "WAYLAND_DISPLAY": self.socket,
+                "XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": "sway"}
+
+    def msg(self, kind, *command):
+        """swaymsg's answer to a query (get_tree...) or a command, as JSON."""
+        import json
+        result = subprocess.run(["swaymsg", "-s", self.ipc, "-r", "-t", kind] + list(command),
+                                capture_output=True, text=True, timeout=10)
+        check(result.returncode == 0 or kind == "command",
+              "swaymsg -t %s: %s%s" % (kind, result.stdout, result.stderr))
+        return json.loads(result.stdout) if result.stdout.strip() else None
+
+    def windows(self):
+        """Every window of sway's, as its tree gives it, with `floating` and
+        `put_away` (in sway's scratchpad, not shown) added; in stacking
+        order, the topmost last."""
+        found = []
+
+        def walk(node, floating, put_away):
+            put_away = put_away or node.get("name") == "__i3_scratch"
+            if node.get("pid"):
+                found.append(dict(node, floating=floating, put_away=put_away))
+            for child in node.get("nodes", []):
+                walk(child, floating, put_away)
+            for child in node.get("floating_nodes", []):
+                walk(child, True, put_away)
+        walk(self.msg("get_tree"), False, False)
+        return found
+
+    def window(self, title):
+        """The window titled `title`, or None."""
+        return next((w for w in self.windows() if w.get("name") == title), None)
+
+    @staticmethod
+    def client(window):
+        """The client area of a window of the tree, on the screen."""
+        outer, inner = window["rect"], window["window_rect"]
+        return Rect(outer["x"] + inner["x"], outer["y"] + inner["y"], inner["width"],
+                    inner["height"])
+
+    def grab(self, rect):
+        """The pixels of `rect` of the screen, as grim reads them."""
+        result = subprocess.run(["grim", "-t", "ppm", "-"], capture_output=True, timeout=10,
+                                env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime,
+                                         WAYLAND_DISPLAY=self.socket))
+        if result.returncode != 0:
+            return None
+        match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", result.stdout)
+        check(match, "grim gave no picture: %r" % result.stderr)
+        width, height = int(match.group(1)), int(match.group(2))
+        data = result.stdout[match.end():]
+        return Image(width, height, data[:3 * width * height]).crop(rect)
+
+    def keys(self, *strokes):
+        """Keys typed to whatever has the focus: nothing is activated."""
+        self.devices.keys(*strokes)
+
+    def click(self, x, y):
+        self.devices.click(x, y, self.WIDTH, self.HEIGHT)
+        self.devices.move(self.WIDTH - 1, self.HEIGHT - 1, self.WIDTH, self.HEIGHT)

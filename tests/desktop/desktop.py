@@ -42,7 +42,7 @@ together, so that `import desktop` gives a test everything it uses:
 - compositors.py, imported by the tests that need one: weston with
   XWayland inside a desktop, a Wayland session's two displays, and GNOME's
   shell headless with XWayland, keys and pointer given through its own
-  remote-desktop input.
+  remote-desktop input; and sway headless, a Wayland desktop alone.
 """
 
 import tempfile

@@ -3,12 +3,13 @@
 weston's own Super+Shift+M and from the maximise button of Qt's title bar, and
 a full screen by Super+Shift+F, each and its undoing by the same key or
 button, on "Choose Numbers", "Play Bingo!" and the box of the outcome, and a
-minimise by Qt's title bar on both windows, which come back at once. The
-game lives through each; stretched, a window is drawn all over, its picture
-at its own size; back, it has its own size and looks as before; and the game
-ends with status 0 by its own keys. The keys and clicks are the host server's, which weston's X11
-backend hands on; where a window lies on weston's screen is read from the
-game's own Wayland messages (libwayland's log), as the pointer enters it.
+minimise by Qt's title bar on both windows and both boxes, which come back at
+once (a box still unanswered). The game lives through each; stretched, a
+window is drawn all over, its picture at its own size; back, it has its own
+size and looks as before; and the game ends with status 0 by its own keys.
+The keys and clicks are the host server's, which weston's X11 backend hands
+on; where a window lies on weston's screen is read from the game's own
+Wayland messages (libwayland's log), as the pointer enters it.
     wayland_native.py PATH-TO-BINGO"""
 import os
 import re
@@ -164,7 +165,10 @@ def stretch(screen, title, size, there, back, what, frame=True, picture=True):
         a repaint of a slow game may take a while to come."""
         shot = host.grab(screen.window, place["client"])
         if shot is None:
-            return Not("no picture")
+            # Taken where the window lay before weston moved it, the area
+            # reached beyond weston's screen: found again.
+            place["client"] = stretched_client()
+            return Not("no picture of %r" % place["client"])
         # What was left undrawn shows black.
         parts = [Rect(0, 0, shot.width, shot.height)]
         if picture:
@@ -338,11 +342,17 @@ def test():
         size = (box[0] - 2 * FRAME_LEFT, box[1] - FRAME_TOP - FRAME_LEFT)
         # A box lays its text out again in a larger size.
         stretch_all(screen, verdict, size, picture=False)
+        # Minimised, a box would be lost (nothing maps it again), its owner
+        # blocked behind it: it comes back as the windows do, unanswered.
+        minimise(screen, verdict, size)
         host.keys(None, "Return")
         until("'%s'" % game.question, lambda: log.surface(game.question), 10)
         surface, _ = screen.locate(game.question)
+        box = until("'%s' drawn" % game.question, lambda: log.size(surface), 5)
+        minimise(screen, game.question, (box[0] - 2 * FRAME_LEFT, box[1] - FRAME_TOP - FRAME_LEFT))
         host.keys(None, "alt+n")
         game.check_ended("No at '%s' on native Wayland" % game.question)
 
 
-desktop.run(test)
+if __name__ == "__main__":
+    desktop.run(test)

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -24,6 +25,8 @@ class tst_DesktopServices : public QObject {
 private slots:
     void questionBoxAnswersOnlyToYesOrNo();
     void winnerBoxClosesLikeOk();
+    void boxHiddenUnansweredComesBack_data();
+    void boxHiddenUnansweredComesBack();
     void okTickIsFusionsOwn_data();
     void okTickIsFusionsOwn();
     void heldKeyDoesNotAnswerABox_data();
@@ -153,6 +156,62 @@ void tst_DesktopServices::heldKeyDoesNotAnswerABox()
     QVERIFY(!box->isVisible());
     QVERIFY(box->clickedButton());
     QCOMPARE(box->clickedButton()->objectName() == QLatin1String("yes"), question);
+}
+
+void tst_DesktopServices::boxHiddenUnansweredComesBack_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("outcome, OK") << false << QString() << false;
+    QTest::newRow("question, Yes") << true << QStringLiteral("yes") << true;
+    QTest::newRow("question, No") << true << QStringLiteral("no") << false;
+}
+
+// Pins a box hidden with no button pressed (on native Wayland, a minimised
+// box, hidden to be mapped anew) as unanswered: it is shown again, and only
+// its button answers it.
+void tst_DesktopServices::boxHiddenUnansweredComesBack()
+{
+    QFETCH(bool, question);
+    QFETCH(QString, button);
+    QFETCH(bool, yes);
+    DesktopServices services;
+    QStringList seen;
+    QTimer hider;
+    hider.callOnTimeout([&] {
+        QWidget *open = QApplication::activeModalWidget();
+        if (!open || !open->isVisible())
+            return;
+        seen << open->windowTitle();
+        if (seen.size() < 3) {
+            open->hide();
+            return;
+        }
+        hider.stop();
+        auto *box = qobject_cast<QMessageBox *>(open);
+        QAbstractButton *answer = button.isEmpty() ? box->buttons().constFirst()
+                                                   : open->findChild<QAbstractButton *>(button);
+        answer->click();
+    });
+    hider.start(20);
+    QTimer::singleShot(5000, &hider, [&] {
+        // A box that stayed hidden: the test ends rather than hangs.
+        if (QWidget *open = QApplication::activeModalWidget())
+            open->close();
+        seen << QStringLiteral("lost");
+    });
+    bool answered = false;
+    if (question)
+        answered =
+            services.AskYesNo(nullptr, QStringLiteral("Play again?"), QStringLiteral("Continue"));
+    else
+        services.ShowMessage(nullptr, QStringLiteral("You got Bingo!! You WON!"),
+                             QStringLiteral("Winner"));
+    const QString title = question ? QStringLiteral("Continue") : QStringLiteral("Winner");
+    QCOMPARE(seen, QStringList({title, title, title}));
+    QCOMPARE(answered, yes);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(tst_DesktopServices)
