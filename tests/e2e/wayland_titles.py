@@ -12,7 +12,9 @@ import xml.etree.ElementTree as ElementTree
 import bingo
 import desktop
 from desktop import Not, Rect, check, until
-from wayland_native import FRAME_LEFT, FRAME_TOP, SPEED, Log, Screen, say
+import compositors
+import wayland_log
+from wayland_native import FRAME_LEFT, FRAME_TOP, SPEED, Screen, say
 
 # Qt's title bar: the title is clipped this far from the bar's right-hand
 # end (the frame, the buttons' margin, three buttons and their spacing, and
@@ -22,8 +24,8 @@ INK = 60
 
 
 def catalogue(folder, language):
-    """The game's texts in `language` ("en" the game's own):
-    (context, English) -> translation."""
+    """The game's texts in `language` ("en" the game's own), for the access
+    keys: (context, English) -> translation."""
     texts = {}
     if language != "en":
         root = ElementTree.parse(os.path.join(folder, "bingo_%s.ts" % language)).getroot()
@@ -91,15 +93,13 @@ def check_box(screen, log, title):
 def test():
     program, language, folder = sys.argv[1:4]
     texts = catalogue(folder, language)
-    chooser = texts("frmChooseNum", "Choose Numbers")
-    play = texts("frmPlayGame", "Play Bingo!")
-    winner = texts("frmPlayGame", "Winner")
-    loser = texts("frmPlayGame", "Loser")
-    question = texts("frmPlayGame", "Continue")
-    with desktop.Desktop() as host, desktop.Weston(host) as weston, \
+    with desktop.Desktop() as host, compositors.Weston(host) as weston, \
             bingo.Game(program, on=host) as game:
+        game.speak(language)
+        chooser, play = game.chooser_title, game.play_title
+        winner, loser, question = game.winner, game.loser, game.question
         path = os.path.join(host.scratch, "wayland.log")
-        log = Log(path)
+        log = wayland_log.WaylandLog(path)
         env = dict(weston.session(), QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client",
                    LANGUAGE=language, QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=str(100 * SPEED),
                    **desktop.faster(SPEED))
