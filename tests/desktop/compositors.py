@@ -256,18 +256,26 @@ class GnomeShell:
         until("gnome-shell's window manager on XWayland %s" % display,
               lambda: self.x.property(self.x.root, "_NET_SUPPORTING_WM_CHECK"), 20)
         self.input = self.x.keyboard = self.Input(self.bus)
-        # The shell starts in its overview, which a player leaves to play.
+        # The shell opens its overview once it is up, which a player leaves
+        # to play; keys typed before it opened would be lost in it.
+        until("gnome-shell's overview at start", self.overview_active, 30)
         self.input.keys(None, "Escape")
-        until("gnome-shell's overview closed", lambda: not self.overview_active(), 10)
+        until("gnome-shell's overview closed",
+              lambda: self.overview_active() is False or Not("open"), 10)
         # The pointer at rest, as a player's is when a program starts.
         self.input.move_to(self.WIDTH * 3 // 4, self.HEIGHT * 3 // 4)
         return self
 
     def overview_active(self):
-        """True while the shell shows its overview, as it says on its bus."""
-        return self.input.call("org.gnome.Shell", "/org/gnome/Shell",
-                               "org.freedesktop.DBus.Properties", "Get", "(ss)",
-                               "org.gnome.Shell", "OverviewActive")[0]
+        """True while the shell shows its overview, False while not, as it
+        says on its bus; Not(...) before it answers there."""
+        from gi.repository import GLib
+        try:
+            return self.input.call("org.gnome.Shell", "/org/gnome/Shell",
+                                   "org.freedesktop.DBus.Properties", "Get", "(ss)",
+                                   "org.gnome.Shell", "OverviewActive")[0]
+        except GLib.Error as error:
+            return Not(error.message)
 
     def __exit__(self, *_):
         if self.input is not None:

@@ -49,15 +49,17 @@ def locate(shell, log, title, first=None):
 
 
 def wait_keyboard(log, title, timeout):
-    """Waits until the shell gives the keyboard to the latest window titled
-    `title` (a surface's number may be another window's from before)."""
+    """Waits until the latest window titled `title` has the keyboard: the
+    last the shell said of the keyboard since that window was made is that
+    it entered it (a surface's number may be another window's from before)."""
     def entered():
         found = log.toplevel(title)
         if found is None:
             return Not("no window '%s' yet" % title)
         text = log.text()
         made = text.rfind("get_xdg_surface(new id xdg_surface@%s, wl_surface@%s)" % (found[1], found[0]))
-        return re.search(r"wl_keyboard@\d+\.enter\(\d+, wl_surface@%s," % found[0], text[made:])
+        said = re.findall(r"wl_keyboard@\d+\.(enter|leave)\(\d+, (?:wl_surface@(\d+)|nil)", text[made:])
+        return (said and said[-1] == ("enter", found[0])) or Not(said[-1:])
     until("'%s' given the keyboard" % title, entered, timeout)
 
 
