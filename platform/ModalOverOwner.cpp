@@ -96,31 +96,24 @@ const GtkShell &Shell()
     return shell;
 }
 
-// A box is told it is modal once, after Qt has made it a toplevel and
-// before its first picture, which is when mutter places it. Only once: the
-// compositor's side of it lasts as long as the box's wl_surface, and asking
-// for it twice on one surface would be a protocol error, which ends the game.
-// The game shows each box once anyway.
+// A box is told it is modal each time it is shown, after Qt has made it a
+// toplevel and before its first picture, which is when mutter places it. A
+// box minimised on Wayland is shown again on a new wl_surface, which has to
+// be told anew; a surface already told is never told twice, since asking
+// twice on one surface would be a protocol error, which ends the game.
 class ModalMark final : public QObject {
 public:
     explicit ModalMark(QWidget *box) : QObject(box), m_box(box) {}
-    ~ModalMark() override
-    {
-        if (!m_gtkSurface)
-            return;
-        wl_display_dispatch_queue_pending(Shell().display, Shell().queue);
-        wl_proxy_destroy(m_gtkSurface);
-    }
+    ~ModalMark() override { Forget(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_box && event->type() == QEvent::Show && !event->spontaneous() && !m_told) {
+        if (watched == m_box && event->type() == QEvent::Show && !event->spontaneous()) {
             if (QWindow *window = m_box->windowHandle())
                 window->installEventFilter(this);
         } else if (event->type() == QEvent::Expose && watched == m_box->windowHandle()) {
             watched->removeEventFilter(this);
-            m_told = true;
             Tell(static_cast<QWindow *>(watched));
         }
         return QObject::eventFilter(watched, event);
@@ -134,16 +127,27 @@ private:
             return;
         auto *surface =
             static_cast<wl_surface *>(WaylandObject(QByteArrayLiteral("surface"), window));
-        if (!surface)
+        if (!surface || surface == m_toldSurface)
             return;
+        Forget();
+        m_toldSurface = surface;
         m_gtkSurface = wl_proxy_marshal_constructor(shell.shell, GetGtkSurface,
                                                     &gtkSurfaceInterface, nullptr, surface);
         wl_proxy_marshal(m_gtkSurface, SetModal);
         wl_display_flush(shell.display);
     }
 
+    void Forget()
+    {
+        if (!m_gtkSurface)
+            return;
+        wl_display_dispatch_queue_pending(Shell().display, Shell().queue);
+        wl_proxy_destroy(m_gtkSurface);
+        m_gtkSurface = nullptr;
+    }
+
     QWidget *m_box;
-    bool m_told = false;
+    wl_surface *m_toldSurface = nullptr;
     wl_proxy *m_gtkSurface = nullptr;
 };
 
