@@ -41,7 +41,11 @@ column or a diagonal wins: you or the computer.")
 # dpkg-shlibdeps finds the Qt and C++ libraries the program links; what Qt
 # loads at run time, and the fonts the windows ask for, it cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra, fonts-liberation2, qt6-qpa-plugins")
+# The boxes ask Qt's platform interface, a class Qt keeps private, for their
+# Wayland objects: the program holds only for the Qt it was built with, which
+# Debian's Qt names as the virtual package qt6-base-abi.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-extra, fonts-liberation2, qt6-qpa-plugins, qt6-base-abi (= ${Qt6_VERSION})")
 # Qt's own texts (OK in a message box) in the game's languages; without them
 # the game still speaks the player's language and only Qt's OK stays English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

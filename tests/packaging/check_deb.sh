@@ -22,12 +22,29 @@ check_fields() {
   ! grep -qxF " $summary" <<<"$(tail -n +2 <<<"$description")" || tree_fail "Description repeats its summary"
 }
 
+# The versions of `name` installed here: the package's own, and those that
+# installed packages provide under that name (a virtual package such as
+# qt6-base-abi has no version but what its provider says; "none" where it
+# says none, which satisfies no versioned clause).
+installed_versions() {
+  dpkg-query -W -f='${db:Status-Abbrev}|${Package} (= ${Version}), ${Provides}\n' 2>/dev/null |
+    awk -F'|' -v name="$1" '$1 ~ /^ii/ {
+      n = split($2, given, /, */)
+      for (i = 1; i <= n; i++)
+        if (split(given[i], part, / /) >= 1 && part[1] == name) {
+          if (given[i] !~ /\(= /) { print "none"; continue }
+          sub(/.*\(= /, "", given[i]); sub(/\).*/, "", given[i]); print given[i]
+        }
+    }'
+}
+
 # The packages named, and each clause satisfied by what is installed here,
 # which also catches a misspelt name or an impossible version.
 check_depends() {
-  local depends want clause alternative name installed satisfied
+  local depends want clause alternative name version satisfied
   depends=$(dpkg-deb -f "$deb" Depends)
-  for want in libqt6widgets6 libqt6gui6 libqt6core6 fonts-dejavu-extra fonts-liberation2 qt6-qpa-plugins; do
+  for want in libqt6widgets6 libqt6gui6 libqt6core6 fonts-dejavu-extra fonts-liberation2 qt6-qpa-plugins \
+    qt6-base-abi; do
     grep -qE "(^|[,|] *)$want( |,|$)" <<<"$depends" || tree_fail "Depends lacks $want: $depends"
   done
   grep -qE "(^|, *)qt6-translations-l10n( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
@@ -36,12 +53,13 @@ check_depends() {
     satisfied=no
     while read -r alternative; do
       name=${alternative%% *}
-      installed=$(dpkg-query -W -f='${Status} ${Version}' "$name" 2>/dev/null) || continue
-      [[ $installed == "install ok installed "* ]] || continue
-      if [[ $alternative =~ \((.*)\ (.*)\) ]]; then
-        dpkg --compare-versions "${installed##* }" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" || continue
-      fi
-      satisfied=yes
+      for version in $(installed_versions "$name"); do
+        if [[ $alternative =~ \((.*)\ (.*)\) ]]; then
+          [[ $version != none ]] || continue
+          dpkg --compare-versions "$version" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" || continue
+        fi
+        satisfied=yes
+      done
     done < <(tr '|' '\n' <<<"$clause")
     [[ $satisfied == yes ]] || tree_fail "dependency '$clause' is not satisfied on this system"
   done < <(tr ',' '\n' <<<"$depends")
