@@ -61,6 +61,13 @@ class Image:
                 for r in range(rect.height)]
         return Image(rect.width, rect.height, b"".join(rows))
 
+    def black_share(self):
+        """The share of its pixels that are black, 0 to 1: a window that
+        paints nothing where it is stretched shows black there."""
+        data = self.rgb
+        black = sum(1 for i in range(0, len(data), 3) if data[i:i + 3] == b"\0\0\0")
+        return black / (self.width * self.height)
+
     def brightness(self, rect=None):
         """Mean brightness, 0 to 1 (Rec. 709 luma of the stored values)."""
         part = self.crop(rect) if rect else self

@@ -65,6 +65,19 @@ def until(what, check, timeout=10, interval=POLL):
         time.sleep(interval)
 
 
+def pressed(press, done, what):
+    """press() until done() holds: on a loaded machine a compositor can let
+    a key or a click go by, and the player, who sees nothing happen, presses
+    again. Returns what done() gave."""
+    def tried():
+        press()
+        try:
+            return until(what, done, 3)
+        except Timeout:
+            return Not(done())
+    return until(what, tried, 12, 0)
+
+
 def holds(what, check, seconds, interval=0.05):
     """Fails unless check() stays true for `seconds`; a wait for the time to
     pass in which every poll must find the state still holding."""

@@ -21,7 +21,7 @@ import bingo
 import compositors
 import desktop
 import wayland_log
-from desktop import Not, Rect, fail, until
+from desktop import Not, Rect, fail, pressed, until
 
 START = time.monotonic()
 
@@ -112,25 +112,6 @@ def framed(size):
     return (size[0] + 2 * FRAME_LEFT, size[1] + FRAME_TOP + FRAME_LEFT)
 
 
-def black_share(image):
-    data = image.rgb
-    black = sum(1 for i in range(0, len(data), 3) if data[i:i + 3] == b"\0\0\0")
-    return black / (image.width * image.height)
-
-
-def pressed(press, done, what):
-    """press() until done() holds: on a loaded machine weston can let a
-    key or a click go by, and the player, who sees nothing happen, presses
-    again. Returns what done() gave."""
-    def tried():
-        press()
-        try:
-            return until(what, done, 3)
-        except desktop.Timeout:
-            return Not(done())
-    return until(what, tried, 12, 0)
-
-
 def stretch(screen, title, size, there, back, what, frame=True, picture=True):
     """`there` stretches the window titled `title` (a maximise, a full
     screen: with Qt's frame or not), `back` makes it normal again. The game
@@ -182,7 +163,7 @@ def stretch(screen, title, size, there, back, what, frame=True, picture=True):
             parts = [Rect(size[0], 0, shot.width - size[0], shot.height),
                      Rect(0, size[1], size[0], shot.height - size[1])]
         for part in parts:
-            share = black_share(shot.crop(part))
+            share = shot.crop(part).black_share()
             if share >= 0.01:
                 return Not("%d%% black in %r" % (round(share * 100), part))
         return True

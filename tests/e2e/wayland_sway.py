@@ -24,7 +24,7 @@ import time
 import bingo
 import compositors
 import desktop
-from desktop import Not, Rect, check, fail, until
+from desktop import Not, Rect, check, fail, pressed, until
 from xserver import _read
 
 START = time.monotonic()
@@ -36,12 +36,6 @@ POINTER = 24 * 24
 
 def say(text):
     desktop.say("%5.1f s  %s" % (time.monotonic() - START, text))
-
-
-def black_share(image):
-    data = image.rgb
-    black = sum(1 for i in range(0, len(data), 3) if data[i:i + 3] == b"\0\0\0")
-    return black / (image.width * image.height)
 
 
 class Session:
@@ -86,18 +80,6 @@ class Session:
         return until("%s: still" % what, settled, 5, 0.02)
 
 
-def pressed(press, done, what):
-    """press() until done() holds: a player who sees nothing happen presses
-    again."""
-    def tried():
-        press()
-        try:
-            return until(what, done, 3)
-        except desktop.Timeout:
-            return Not(done())
-    return until(what, tried, 12, 0)
-
-
 def stretch(session, title, size, key, what, picture=True):
     """`key` stretches the window titled `title` and makes it normal again:
     the game lives; stretched, the window is drawn all over (its picture, when
@@ -133,7 +115,7 @@ def stretch(session, title, size, key, what, picture=True):
         # What the game left undrawn shows sway's black.
         for part in parts:
             if part.width and part.height:
-                share = black_share(shot.crop(part))
+                share = shot.crop(part).black_share()
                 if share >= 0.01:
                     return Not("%d%% black in %r of %r" % (round(share * 100), part, client))
         return True
