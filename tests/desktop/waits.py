@@ -65,17 +65,19 @@ def until(what, check, timeout=10, interval=POLL):
         time.sleep(interval)
 
 
-def pressed(press, done, what):
+def pressed(press, done, what, patience=3, timeout=12):
     """press() until done() holds: on a loaded machine a compositor can let
     a key or a click go by, and the player, who sees nothing happen, presses
-    again. Returns what done() gave."""
+    again after `patience` seconds. A press that toggles (a maximise) wants
+    the patience to outlast the slowest answer, or the next press undoes
+    it. Returns what done() gave."""
     def tried():
         press()
         try:
-            return until(what, done, 3)
+            return until(what, done, patience)
         except Timeout:
             return Not(done())
-    return until(what, tried, 12, 0)
+    return until(what, tried, timeout, 0)
 
 
 def holds(what, check, seconds, interval=0.05):

@@ -129,7 +129,9 @@ def stretch(screen, title, size, there, back, what, frame=True, picture=True):
         screen.alive("'%s' after %s" % (title, what))
         got = screen.log.size(surface)
         return got if got and got != normal else Not(got)
-    wide = pressed(there, stretched, "'%s' given the size of %s" % (title, what))
+    # Each press toggles: a slow game (the sanitizer build, a loaded
+    # machine) is given time to answer before the player presses again.
+    wide = pressed(there, stretched, "'%s' given the size of %s" % (title, what), 8, 30)
     screen.stretched = True
     inside = (FRAME_LEFT, FRAME_TOP) if frame else (0, 0)
 
@@ -173,7 +175,7 @@ def stretch(screen, title, size, there, back, what, frame=True, picture=True):
         screen.alive("'%s' back from %s" % (title, what))
         got = screen.log.size(surface)
         return got == normal or Not(got)
-    pressed(back, normal_again, "'%s' back to its own size from %s" % (title, what))
+    pressed(back, normal_again, "'%s' back to its own size from %s" % (title, what), 8, 30)
     screen.stretched = False
     wait_as_before(screen, title, size, before, "'%s' back from %s" % (title, what))
 

@@ -94,7 +94,7 @@ def stretch(session, title, size, key, what, picture=True):
         client = sway.client(session.window(title))
         return (client if (client.width, client.height) != tuple(size) else
                 Not("%r" % client))
-    pressed(lambda: sway.keys(key), stretched, "'%s' stretched by %s" % (title, what))
+    pressed(lambda: sway.keys(key), stretched, "'%s' stretched by %s" % (title, what), 8, 30)
 
     def drawn():
         session.alive("'%s' stretched" % title)
@@ -134,7 +134,7 @@ def stretch(session, title, size, key, what, picture=True):
         client = sway.client(w)
         return ((client.width, client.height) == tuple(size) and w["floating"]) or Not(
             "%r, floating %s" % (client, w["floating"]))
-    pressed(lambda: sway.keys(key), normal_again, "'%s' back from %s" % (title, what))
+    pressed(lambda: sway.keys(key), normal_again, "'%s' back from %s" % (title, what), 8, 30)
 
     def as_before():
         now = sway.grab(sway.client(session.window(title)))
@@ -163,7 +163,7 @@ def put_away(session, title, size):
     def back():
         w = session.window(title)
         return (not w["put_away"]) or Not("still in the scratchpad")
-    pressed(lambda: sway.keys("super+minus"), back, "'%s' back from the scratchpad" % title)
+    pressed(lambda: sway.keys("super+minus"), back, "'%s' back from the scratchpad" % title, 8, 30)
     session.shown(title, size)
 
     def as_before():
