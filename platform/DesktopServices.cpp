@@ -39,19 +39,6 @@ protected:
     }
 };
 
-std::unique_ptr<QMessageBox> PlainBox(QWidget *owner, const QString &text, const QString &title)
-{
-    auto box = std::make_unique<QMessageBox>(owner);
-    box->setIcon(QMessageBox::NoIcon);
-    box->setWindowTitle(title);
-    box->setText(text);
-    box->setTextFormat(Qt::PlainText);
-    box->setWindowModality(Qt::ApplicationModal);
-    box->installEventFilter(new ReadAsShown(box.get()));
-    KeepModalOverOwner(box.get());
-    return box;
-}
-
 // On native Wayland Qt draws a box's title bar itself (unless the compositor
 // draws its own) and centres the title on it, clipped before the three
 // buttons at its right-hand end: a narrow box showed "Continu". Its title
@@ -84,6 +71,20 @@ void KeepTitleWhole(QMessageBox &box)
     // Across every column, over the text: the box is at least this wide.
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0, 1,
                   grid->columnCount());
+}
+
+std::unique_ptr<QMessageBox> PlainBox(QWidget *owner, const QString &text, const QString &title)
+{
+    auto box = std::make_unique<QMessageBox>(owner);
+    box->setIcon(QMessageBox::NoIcon);
+    box->setWindowTitle(title);
+    box->setText(text);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->installEventFilter(new ReadAsShown(box.get()));
+    KeepModalOverOwner(box.get());
+    KeepTitleWhole(*box);
+    return box;
 }
 
 // The key that daubed the winning cell may still be held as the boxes open,
@@ -165,7 +166,6 @@ std::unique_ptr<QMessageBox> DesktopServices::MakeMessageBox(QWidget *owner, con
                                                              const QString &title)
 {
     auto box = PlainBox(owner, text, title);
-    KeepTitleWhole(*box);
     auto *buttons = box->findChild<QDialogButtonBox *>();
     if (!buttons)
         qCWarning(lcBingo) << "a message box without its button box; its OK is the style's own";
@@ -190,7 +190,6 @@ std::unique_ptr<QMessageBox> DesktopServices::MakeQuestionBox(QWidget *owner, co
     // answer No. Two buttons of one role leave the box no escape button, so
     // only a press of Yes or No answers the question.
     auto box = PlainBox(owner, text, title);
-    KeepTitleWhole(*box);
     //: Answer to "Play again?"; "&" marks the access key, which must differ
     //: from No's.
     QPushButton *yes =
