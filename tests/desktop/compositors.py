@@ -20,7 +20,7 @@ from Xlib import XK
 from desktop import Desktop
 from input_events import CLICK_HOLD
 from pixels import Image, Rect
-from waits import Not, Timeout, check, fail, skip, until
+from waits import Not, Timeout, check, fail, seconds, skip, until
 from xserver import _read
 
 
@@ -382,7 +382,7 @@ class Sway:
         """swaymsg's answer to a query (get_tree...) or a command, as JSON."""
         import json
         result = subprocess.run(["swaymsg", "-s", self.ipc, "-r", "-t", kind] + list(command),
-                                capture_output=True, text=True, timeout=10)
+                                capture_output=True, text=True, timeout=seconds(10))
         check(result.returncode == 0 or kind == "command",
               "swaymsg -t %s: %s%s" % (kind, result.stdout, result.stderr))
         return json.loads(result.stdout) if result.stdout.strip() else None
@@ -417,7 +417,7 @@ class Sway:
 
     def grab(self, rect):
         """The pixels of `rect` of the screen, as grim reads them."""
-        result = subprocess.run(["grim", "-t", "ppm", "-"], capture_output=True, timeout=10,
+        result = subprocess.run(["grim", "-t", "ppm", "-"], capture_output=True, timeout=seconds(10),
                                 env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime,
                                          WAYLAND_DISPLAY=self.socket))
         if result.returncode != 0:

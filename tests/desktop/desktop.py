@@ -49,15 +49,16 @@ import tempfile
 
 from input_events import Input
 from pixels import Image, Pixels, Rect
-from waits import (SKIPPED, Failure, Not, Skipped, Timeout, check, fail, holds, pressed, run, say,
-                   skip, until)
+from waits import (PACE, SKIPPED, Failure, Not, Skipped, Timeout, check, deadline, fail, holds,
+                   pressed, run, say, seconds, skip, until)
 from xserver import MANAGERS, ProcessStat, Server, faster, process_stat, wait_exit, xerror
 from xwindows import Watch, Windows
 
 # What the tests take from here, whichever part it is written in.
 __all__ = ["Desktop", "Image", "Rect", "MANAGERS", "ProcessStat", "faster", "process_stat",
            "wait_exit", "xerror", "SKIPPED", "Failure", "Not", "Skipped", "Timeout", "check",
-           "fail", "holds", "pressed", "run", "say", "skip", "until", "Watch"]
+           "fail", "holds", "pressed", "run", "say", "skip", "until", "Watch", "PACE", "deadline",
+           "seconds"]
 
 
 class Desktop(Server, Windows, Input, Pixels):

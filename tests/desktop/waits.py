@@ -3,7 +3,11 @@
 `until(what, check, timeout)` is the only wait. It calls `check` every poll
 interval (10 ms unless given) until it returns a true value, which it
 returns; past its deadline, in real (monotonic) seconds, it raises
-`Timeout` naming what was awaited and what `check` gave last. A check that
+`Timeout` naming what was awaited and what `check` gave last. Every
+deadline is the test's figure for a quiet machine times `PACE`, read from
+`BINGO_TEST_PACE` (1 unless set; tools/test raises it for the slower
+sanitizer build, and a slow machine can raise it further); `seconds(n)`
+and `deadline(n)` give the same for a wait that is not an `until`. A check that
 wants to say what it saw returns `Not("what was seen")`, which is false.
 Every other wait of the desktop (windows, the active window, pixels that
 change or settle, events, a process's end) is written with it; `holds` is
@@ -13,12 +17,37 @@ the wait for a state that must last.
 a test function and exits with its verdict.
 """
 
+import os
 import signal
 import sys
 import time
 import traceback
 
 POLL = 0.01
+
+
+def _pace():
+    try:
+        pace = float(os.environ.get("BINGO_TEST_PACE") or 1)
+    except ValueError:
+        pace = 0
+    if not pace > 0:
+        sys.exit("BINGO_TEST_PACE must be a number above 0, not %r"
+                 % os.environ.get("BINGO_TEST_PACE"))
+    return pace
+
+
+PACE = _pace()
+
+
+def seconds(quiet):
+    """The time a wait of `quiet` seconds on a quiet machine is given here."""
+    return quiet * PACE
+
+
+def deadline(quiet):
+    """The monotonic time at which a wait of `quiet` seconds runs out."""
+    return time.monotonic() + seconds(quiet)
 
 
 class Failure(Exception):
@@ -55,12 +84,13 @@ def until(what, check, timeout=10, interval=POLL):
     """Calls check() until it returns a true value and returns that value.
     Raises Timeout when `timeout` real seconds pass first; the message names
     `what` and the last value check() gave (or what a Not said)."""
-    deadline = time.monotonic() + timeout
+    timeout = seconds(timeout)
+    end = time.monotonic() + timeout
     while True:
         last = check()
         if last:
             return last
-        if time.monotonic() >= deadline:
+        if time.monotonic() >= end:
             raise Timeout("%s: not within %g s; last seen: %r" % (what, timeout, last))
         time.sleep(interval)
 
@@ -80,10 +110,11 @@ def pressed(press, done, what, patience=3, timeout=12):
     return until(what, tried, timeout, 0)
 
 
-def holds(what, check, seconds, interval=0.05):
-    """Fails unless check() stays true for `seconds`; a wait for the time to
-    pass in which every poll must find the state still holding."""
-    end = time.monotonic() + seconds
+def holds(what, check, duration, interval=0.05):
+    """Fails unless check() stays true for `duration` seconds; a wait for the
+    time to pass in which every poll must find the state still holding. The
+    duration is what must be seen, so the pace does not stretch it."""
+    end = time.monotonic() + duration
 
     def still():
         seen = check()
@@ -91,7 +122,7 @@ def holds(what, check, seconds, interval=0.05):
             fail("%s: %r" % (what, seen))
         return time.monotonic() >= end
 
-    until(what, still, seconds + 5, interval)
+    until(what, still, duration + 5, interval)
 
 
 class Skipped(Exception):

@@ -18,6 +18,8 @@ import socket
 import struct
 import time
 
+from waits import deadline
+
 # evdev codes, as a Wayland keyboard sends them.
 KEYS = {"esc": 1, "escape": 1, "tab": 15, "return": 28, "enter": 28, "ctrl": 29, "shift": 42,
         "alt": 56, "space": 57, "super": 125, "f": 33, "m": 50, "n": 49, "p": 25, "r": 19,
@@ -73,9 +75,9 @@ class VirtualInput:
         callback = self._new()
         self._send(1, 0, struct.pack("=I", callback))  # wl_display.sync
         buffer = b""
-        deadline = time.monotonic() + 10
+        end = deadline(10)
         while callback not in self.done:
-            if time.monotonic() > deadline:
+            if time.monotonic() > end:
                 raise RuntimeError("the compositor did not answer")
             buffer += self.sock.recv(65536)
             while len(buffer) >= 8:

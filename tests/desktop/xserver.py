@@ -16,7 +16,7 @@ import time
 from Xlib import X, display as xdisplay, error as xerror, protocol
 from Xlib.protocol import display as protocol_display
 
-from waits import POLL, Not, Timeout, check, fail, until
+from waits import POLL, Not, Timeout, check, deadline, fail, until
 
 
 def _own_codes(connect):
@@ -166,8 +166,8 @@ class Server:
                 pass_fds=(writer,), stdout=log, stderr=log)
             os.close(writer)
             named = b""
-            deadline = time.monotonic() + 5
-            while server.poll() is None and time.monotonic() < deadline:
+            end = deadline(5)
+            while server.poll() is None and time.monotonic() < end:
                 ready, _, _ = select.select([reader], [], [], POLL)
                 if ready:
                     chunk = os.read(reader, 64)

@@ -70,7 +70,7 @@ def test():
         for what, settings, arguments, named in refused:
             say("== %s" % what)
             result = subprocess.run([program, *arguments.split()], cwd=scratch, capture_output=True,
-                                    text=True, env=environment(runtime, settings), timeout=20)
+                                    text=True, env=environment(runtime, settings), timeout=desktop.seconds(20))
             err = result.stderr
             # A signal as the shell gives it: Qt's abort is 134.
             status = result.returncode if result.returncode >= 0 else 128 - result.returncode

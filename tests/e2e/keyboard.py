@@ -158,8 +158,8 @@ def play_one(game, play, card, cells, number):
     names = card.names()
     daubs = keys = 0
     paused_once = number > 1
-    deadline = time.monotonic() + 120
-    while time.monotonic() < deadline:
+    end = desktop.deadline(120)
+    while time.monotonic() < end:
         verdict = ended(game)
         if verdict:
             say("game %d: %s after %d daubs by key, %.1f keys a daub"

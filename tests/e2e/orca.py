@@ -126,7 +126,7 @@ def read_over_atspi(what):
     """The board's called numbers ("board") or the player's card ("card":
     letter, number and shown or marked a cell) as orca_board.py reads them."""
     result = subprocess.run([sys.executable, os.path.join(HERE, "orca_board.py"), what],
-                            capture_output=True, text=True, timeout=30)
+                            capture_output=True, text=True, timeout=desktop.seconds(30))
     check(result.returncode == 0, "the %s cannot be read: %s" % (what, result.stderr))
     return result.stdout.split("\n")[:-1]
 
@@ -240,9 +240,9 @@ def play_one_game(player, play, number, spoken, game_start, keystrokes):
 
     say("== game %d: each called number of the card daubed by the cursor" % number)
     done = 0
-    deadline = time.monotonic() + 150
+    end = desktop.deadline(150)
     while not game.has_verdict():
-        check(time.monotonic() < deadline, "game %d: no outcome within 150 s" % number)
+        check(time.monotonic() < end, "game %d: no outcome within %g s" % (number, desktop.seconds(150)))
         calls = calls_of(spoken.since(game_start), {again})
         todo = [n for n in calls[done:] if n in places]
         done = len(calls)
