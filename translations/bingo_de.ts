@@ -23,8 +23,8 @@
 Nothing on the command line changes the game; Qt&apos;s own options, such as -style NAME,
 -platform NAME and -reverse, are passed on to Qt. See bingo(6) for how to play.</source>
         <extracomment>What --help says of the game, under its usage line. Keep the lines about as long as these, the option names (-style, -platform, -reverse) and &quot;bingo(6)&quot;, the manual page, as they are.</extracomment>
-        <translation>Bingo gegen den Computer spielen: eine Karte ausfüllen, dann die Zahlen ankreuzen,
-sobald sie gezogen werden. Nichts auf der Befehlszeile ändert das Spiel; die Optionen
+        <translation>Bingo gegen den Computer spielen: eine Karte ausfüllen, dann die Zahlen markieren,
+sobald sie gezogen werden. Die Befehlszeile ändert nichts am Spiel; die Optionen
 von Qt selbst, etwa -style NAME, -platform NAME und -reverse, werden an Qt weitergegeben.
 Wie gespielt wird, steht in bingo(6).</translation>
     </message>
@@ -64,7 +64,7 @@ Wie gespielt wird, steht in bingo(6).</translation>
     <message>
         <source>&amp;Yes</source>
         <extracomment>Answer to &quot;Play again?&quot;; &quot;&amp;&quot; marks the access key, which must differ from No&apos;s.</extracomment>
-        <translation>&amp;Ja</translation>
+        <translation>J&amp;a</translation>
     </message>
     <message>
         <source>&amp;No</source>
@@ -147,7 +147,7 @@ Wie gespielt wird, steht in bingo(6).</translation>
     <message>
         <source>a style sheet is at most %1 kB</source>
         <extracomment>Why a style sheet cannot work: %1 the most it may have, in kilobytes.</extracomment>
-        <translation>ein Stylesheet hat höchstens %1 kB</translation>
+        <translation>ein Stylesheet darf höchstens %1 kB groß sein</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -253,7 +253,7 @@ Wie gespielt wird, steht in bingo(6).</translation>
     <message>
         <source>Not played: %1 is chosen twice, in %2 and %3</source>
         <extracomment>Spoken when Play is refused for a number chosen twice in a column: %1 the number, %2 and %3 the two lists as a screen reader names them (&quot;B, row 1&quot;). Never shown.</extracomment>
-        <translation>Spiel nicht gestartet: %1 ist zweimal gewählt, in %2 und %3</translation>
+        <translation>Spiel nicht gestartet: Die %1 ist zweimal gewählt, in %2 und %3</translation>
     </message>
 </context>
 <context>
@@ -381,7 +381,7 @@ Wie gespielt wird, steht in bingo(6).</translation>
     <message>
         <source>Arrow keys move from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column; Space or Enter daubs the cell&apos;s number once it is called.</source>
         <extracomment>What a screen reader says of the player&apos;s card as it takes the keyboard focus: the keys it takes. Name the keys as the keyboard labels them in the language.</extracomment>
-        <translation>Die Pfeiltasten gehen von Feld zu Feld, Pos1 und Ende an die Enden der Reihe, Bild auf und Bild ab an die Enden der Spalte; Leertaste oder Eingabetaste markiert die Zahl des Feldes, sobald sie gezogen ist.</translation>
+        <translation>Die Pfeiltasten wechseln von Feld zu Feld, Pos1 und Ende springen an den Anfang und das Ende der Reihe, Bild auf und Bild ab an den Anfang und das Ende der Spalte; Leertaste oder Eingabetaste markiert die Zahl des Feldes, wenn sie schon gezogen ist.</translation>
     </message>
     <message>
         <source>daubed</source>

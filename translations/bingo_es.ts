@@ -117,7 +117,7 @@ para saber cómo jugar.</translation>
     <message>
         <source>%1 %2 names no platform: %3</source>
         <extracomment>%1 where the platform was set (QT_QPA_PLATFORM or -platform), %2 what was set there, %3 the platforms Qt has.</extracomment>
-        <translation>%1 %2 no nombra ninguna plataforma: %3</translation>
+        <translation>%1 %2 no indica ninguna plataforma: %3</translation>
     </message>
     <message>
         <source>%1 %2: there is no platform %3; %4</source>
@@ -180,7 +180,7 @@ para saber cómo jugar.</translation>
     <message>
         <source>no platform is named in &quot;%1&quot;</source>
         <extracomment>Why the game cannot start: %1 is what the player set as the platform (QT_QPA_PLATFORM or -platform), such as &quot;;&quot;.</extracomment>
-        <translation>«%1» no nombra ninguna plataforma</translation>
+        <translation>«%1» no indica ninguna plataforma</translation>
     </message>
     <message>
         <source>%1: needs a graphical session to start (%2)</source>
@@ -253,7 +253,7 @@ para saber cómo jugar.</translation>
     <message>
         <source>Not played: %1 is chosen twice, in %2 and %3</source>
         <extracomment>Spoken when Play is refused for a number chosen twice in a column: %1 the number, %2 and %3 the two lists as a screen reader names them (&quot;B, row 1&quot;). Never shown.</extracomment>
-        <translation>Partida no iniciada: %1 está elegido dos veces, en %2 y %3</translation>
+        <translation>Partida no iniciada: el %1 está elegido dos veces, en %2 y en %3</translation>
     </message>
 </context>
 <context>
@@ -321,7 +321,7 @@ para saber cómo jugar.</translation>
     <message>
         <source>Computer gets  bingo, you lose</source>
         <extracomment>The computer completed a line first. (The English has two blanks after &quot;gets&quot;; a translation needs only one.)</extracomment>
-        <translation>El ordenador ha cantado bingo; ha perdido</translation>
+        <translation>El ordenador ha cantado bingo; usted ha perdido</translation>
     </message>
     <message>
         <source>Loser</source>
@@ -371,7 +371,7 @@ para saber cómo jugar.</translation>
     <message>
         <source>Playing</source>
         <extracomment>Spoken when Play starts the calls again.</extracomment>
-        <translation>Seguimos</translation>
+        <translation>Partida reanudada</translation>
     </message>
     <message>
         <source>Your card</source>
@@ -381,12 +381,12 @@ para saber cómo jugar.</translation>
     <message>
         <source>Arrow keys move from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column; Space or Enter daubs the cell&apos;s number once it is called.</source>
         <extracomment>What a screen reader says of the player&apos;s card as it takes the keyboard focus: the keys it takes. Name the keys as the keyboard labels them in the language.</extracomment>
-        <translation>Las flechas pasan de casilla en casilla, Inicio y Fin a los extremos de la fila, Re Pág y Av Pág a los extremos de la columna; Espacio o Intro marca el número de la casilla en cuanto se ha cantado.</translation>
+        <translation>Las teclas de flecha pasan de casilla en casilla, Inicio y Fin a los extremos de la fila, Re Pág y Av Pág a los extremos de la columna; Espacio o Intro marca el número de la casilla si ya se ha cantado.</translation>
     </message>
     <message>
         <source>daubed</source>
         <extracomment>What a screen reader says of a cell of the player&apos;s card that is daubed (it is no longer shown).</extracomment>
-        <translation>marcado</translation>
+        <translation>marcada</translation>
     </message>
     <message>
         <source>called</source>

@@ -112,12 +112,12 @@ Voir bingo(6) pour savoir comment jouer.</translation>
     <message>
         <source>this Qt has %1</source>
         <extracomment>Ends the refusal of a platform: %1 the platforms Qt has, as in &quot;offscreen, wayland, xcb&quot;.</extracomment>
-        <translation>ce Qt a %1</translation>
+        <translation>ce Qt propose %1</translation>
     </message>
     <message>
         <source>%1 %2 names no platform: %3</source>
         <extracomment>%1 where the platform was set (QT_QPA_PLATFORM or -platform), %2 what was set there, %3 the platforms Qt has.</extracomment>
-        <translation>%1 %2 ne nomme aucune plateforme&#xa0;: %3</translation>
+        <translation>%1 %2 n’indique aucune plateforme&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 %2: there is no platform %3; %4</source>
@@ -180,7 +180,7 @@ Voir bingo(6) pour savoir comment jouer.</translation>
     <message>
         <source>no platform is named in &quot;%1&quot;</source>
         <extracomment>Why the game cannot start: %1 is what the player set as the platform (QT_QPA_PLATFORM or -platform), such as &quot;;&quot;.</extracomment>
-        <translation>«&#xa0;%1&#xa0;» ne nomme aucune plateforme</translation>
+        <translation>«&#xa0;%1&#xa0;» n’indique aucune plateforme</translation>
     </message>
     <message>
         <source>%1: needs a graphical session to start (%2)</source>
@@ -253,7 +253,7 @@ Voir bingo(6) pour savoir comment jouer.</translation>
     <message>
         <source>Not played: %1 is chosen twice, in %2 and %3</source>
         <extracomment>Spoken when Play is refused for a number chosen twice in a column: %1 the number, %2 and %3 the two lists as a screen reader names them (&quot;B, row 1&quot;). Never shown.</extracomment>
-        <translation>Partie non lancée&#xa0;: %1 est choisi deux fois, dans %2 et %3</translation>
+        <translation>Partie non lancée&#xa0;: le %1 est choisi deux fois, dans %2 et %3</translation>
     </message>
 </context>
 <context>
@@ -291,7 +291,7 @@ Voir bingo(6) pour savoir comment jouer.</translation>
     <message>
         <source>The computers card</source>
         <extracomment>Heading over the computer&apos;s card, top left; the next heading starts close to its right: about twenty letters at most.</extracomment>
-        <translation>Carton de la machine</translation>
+        <translation>Carton adverse</translation>
     </message>
     <message>
         <source>These are your cards!</source>
@@ -381,12 +381,12 @@ Voir bingo(6) pour savoir comment jouer.</translation>
     <message>
         <source>Arrow keys move from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column; Space or Enter daubs the cell&apos;s number once it is called.</source>
         <extracomment>What a screen reader says of the player&apos;s card as it takes the keyboard focus: the keys it takes. Name the keys as the keyboard labels them in the language.</extracomment>
-        <translation>Les flèches passent d’une case à l’autre, Début et Fin aux bouts de la ligne, Page précédente et Page suivante aux bouts de la colonne&#xa0;; Espace ou Entrée marque le numéro de la case dès qu’il est tiré.</translation>
+        <translation>Les touches fléchées passent d’une case à l’autre, Début et Fin aux extrémités de la ligne, Page précédente et Page suivante aux extrémités de la colonne&#xa0;; Espace ou Entrée marque le numéro de la case s’il a déjà été tiré.</translation>
     </message>
     <message>
         <source>daubed</source>
         <extracomment>What a screen reader says of a cell of the player&apos;s card that is daubed (it is no longer shown).</extracomment>
-        <translation>marqué</translation>
+        <translation>marquée</translation>
     </message>
     <message>
         <source>called</source>

@@ -147,7 +147,7 @@ bingo(6) per sapere come si gioca.</translation>
     <message>
         <source>a style sheet is at most %1 kB</source>
         <extracomment>Why a style sheet cannot work: %1 the most it may have, in kilobytes.</extracomment>
-        <translation>un foglio di stile è al massimo di %1 kB</translation>
+        <translation>un foglio di stile può essere al massimo di %1 kB</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -253,7 +253,7 @@ bingo(6) per sapere come si gioca.</translation>
     <message>
         <source>Not played: %1 is chosen twice, in %2 and %3</source>
         <extracomment>Spoken when Play is refused for a number chosen twice in a column: %1 the number, %2 and %3 the two lists as a screen reader names them (&quot;B, row 1&quot;). Never shown.</extracomment>
-        <translation>Partita non avviata: %1 è scelto due volte, in %2 e %3</translation>
+        <translation>Partita non avviata: il numero %1 è stato scelto due volte, in %2 e in %3</translation>
     </message>
 </context>
 <context>
@@ -381,12 +381,12 @@ bingo(6) per sapere come si gioca.</translation>
     <message>
         <source>Arrow keys move from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column; Space or Enter daubs the cell&apos;s number once it is called.</source>
         <extracomment>What a screen reader says of the player&apos;s card as it takes the keyboard focus: the keys it takes. Name the keys as the keyboard labels them in the language.</extracomment>
-        <translation>Le frecce passano da una casella all’altra, Home e Fine agli estremi della riga, Pag su e Pag giù agli estremi della colonna; Spazio o Invio segna il numero della casella appena è stato estratto.</translation>
+        <translation>I tasti freccia passano da una casella all’altra, Home e Fine agli estremi della riga, Pag su e Pag giù agli estremi della colonna; Spazio o Invio segna il numero della casella se è già stato estratto.</translation>
     </message>
     <message>
         <source>daubed</source>
         <extracomment>What a screen reader says of a cell of the player&apos;s card that is daubed (it is no longer shown).</extracomment>
-        <translation>segnato</translation>
+        <translation>segnata</translation>
     </message>
     <message>
         <source>called</source>

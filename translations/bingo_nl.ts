@@ -64,7 +64,7 @@ voor de spelregels.</translation>
     <message>
         <source>&amp;Yes</source>
         <extracomment>Answer to &quot;Play again?&quot;; &quot;&amp;&quot; marks the access key, which must differ from No&apos;s.</extracomment>
-        <translation>&amp;Ja</translation>
+        <translation>J&amp;a</translation>
     </message>
     <message>
         <source>&amp;No</source>
@@ -82,17 +82,17 @@ voor de spelregels.</translation>
     <message>
         <source>QT_SCALE_FACTOR=%1 cannot work: the game&apos;s windows can be scaled from %2 to %3 times</source>
         <extracomment>%1 the value the player set, %2 and %3 the least and the largest scale, as in &quot;from 0.5 to 51 times&quot;.</extracomment>
-        <translation>QT_SCALE_FACTOR=%1 kan niet werken: de vensters van het spel kunnen geschaald worden van %2 tot %3 keer</translation>
+        <translation>QT_SCALE_FACTOR=%1 kan niet werken: de vensters van het spel kunnen %2 tot en met %3 keer geschaald worden</translation>
     </message>
     <message>
         <source>QT_SCREEN_SCALE_FACTORS entry %1 cannot work: a screen&apos;s factor is a number from %2 to %3</source>
         <extracomment>%1 one screen&apos;s entry of the list the player set, %2 and %3 the least and the largest factor.</extracomment>
-        <translation>QT_SCREEN_SCALE_FACTORS-item %1 kan niet werken: de factor van een scherm is een getal van %2 tot %3</translation>
+        <translation>QT_SCREEN_SCALE_FACTORS-item %1 kan niet werken: de factor van een scherm is een getal van %2 tot en met %3</translation>
     </message>
     <message>
         <source>QT_FONT_DPI=%1 cannot work: it takes a whole number of dots per inch from %2 to %3</source>
         <extracomment>%1 the value the player set, %2 and %3 the least and the largest number of dots per inch.</extracomment>
-        <translation>QT_FONT_DPI=%1 kan niet werken: het vraagt een geheel aantal punten per inch van %2 tot %3</translation>
+        <translation>QT_FONT_DPI=%1 kan niet werken: het moet een geheel aantal punten per inch zijn, van %2 tot en met %3</translation>
     </message>
     <message>
         <source> and </source>
@@ -102,7 +102,7 @@ voor de spelregels.</translation>
     <message>
         <source>%1 together scale the game&apos;s windows %2 times: they can be scaled from %3 to %4 times</source>
         <extracomment>%1 two or three settings, as in &quot;QT_SCALE_FACTOR=40 and QT_FONT_DPI=960&quot;, %2 the scale they make, %3 and %4 the least and the largest scale.</extracomment>
-        <translation>%1 schalen samen de vensters van het spel %2 keer: ze kunnen geschaald worden van %3 tot %4 keer</translation>
+        <translation>%1 schalen de vensters van het spel samen %2 keer: ze kunnen %3 tot en met %4 keer geschaald worden</translation>
     </message>
     <message>
         <source>this Qt finds no platform at all</source>
@@ -147,7 +147,7 @@ voor de spelregels.</translation>
     <message>
         <source>a style sheet is at most %1 kB</source>
         <extracomment>Why a style sheet cannot work: %1 the most it may have, in kilobytes.</extracomment>
-        <translation>een stijlblad is hoogstens %1 kB</translation>
+        <translation>een stijlblad mag hoogstens %1 kB groot zijn</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -165,22 +165,22 @@ voor de spelregels.</translation>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
         <extracomment>Why the game cannot start: %1 is the X display&apos;s name, such as &quot;:0&quot;.</extracomment>
-        <translation>het X-beeldscherm &quot;%1&quot; reageert niet</translation>
+        <translation>het X-beeldscherm &apos;%1&apos; reageert niet</translation>
     </message>
     <message>
         <source>XDG_RUNTIME_DIR, where the Wayland display &quot;%1&quot; would be, is not set</source>
         <extracomment>Why the game cannot start: the environment variable XDG_RUNTIME_DIR (keep its name) is not set, and the Wayland display %1, such as &quot;wayland-0&quot;, is looked for there.</extracomment>
-        <translation>XDG_RUNTIME_DIR, waar het Wayland-beeldscherm &quot;%1&quot; zou staan, is niet ingesteld</translation>
+        <translation>XDG_RUNTIME_DIR, waar het Wayland-beeldscherm &apos;%1&apos; zou staan, is niet ingesteld</translation>
     </message>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
         <extracomment>Why the game cannot start: %1 is the Wayland display&apos;s name, such as &quot;wayland-0&quot;.</extracomment>
-        <translation>het Wayland-beeldscherm &quot;%1&quot; reageert niet</translation>
+        <translation>het Wayland-beeldscherm &apos;%1&apos; reageert niet</translation>
     </message>
     <message>
         <source>no platform is named in &quot;%1&quot;</source>
         <extracomment>Why the game cannot start: %1 is what the player set as the platform (QT_QPA_PLATFORM or -platform), such as &quot;;&quot;.</extracomment>
-        <translation>&quot;%1&quot; noemt geen platform</translation>
+        <translation>&apos;%1&apos; noemt geen platform</translation>
     </message>
     <message>
         <source>%1: needs a graphical session to start (%2)</source>
@@ -361,7 +361,7 @@ voor de spelregels.</translation>
     <message>
         <source>%1 marked</source>
         <extracomment>Spoken when the player marks a cell: %1 is the call, as in &quot;B 7&quot;.</extracomment>
-        <translation>%1 gemarkeerd</translation>
+        <translation>%1 afgestreept</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -381,12 +381,12 @@ voor de spelregels.</translation>
     <message>
         <source>Arrow keys move from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column; Space or Enter daubs the cell&apos;s number once it is called.</source>
         <extracomment>What a screen reader says of the player&apos;s card as it takes the keyboard focus: the keys it takes. Name the keys as the keyboard labels them in the language.</extracomment>
-        <translation>De pijltjestoetsen gaan van vak naar vak, Home en End naar de uiteinden van de rij, Page Up en Page Down naar de uiteinden van de kolom; Spatie of Enter markeert het nummer van het vak zodra het getrokken is.</translation>
+        <translation>De pijltjestoetsen gaan van vak naar vak, Home en End naar de uiteinden van de rij, Page Up en Page Down naar de uiteinden van de kolom; Spatie of Enter streept het nummer van het vak af als het al getrokken is.</translation>
     </message>
     <message>
         <source>daubed</source>
         <extracomment>What a screen reader says of a cell of the player&apos;s card that is daubed (it is no longer shown).</extracomment>
-        <translation>gemarkeerd</translation>
+        <translation>afgestreept</translation>
     </message>
     <message>
         <source>called</source>
@@ -406,17 +406,17 @@ voor de spelregels.</translation>
     <message>
         <source>Nothing to mark on your card</source>
         <extracomment>Spoken on the key that reads the called numbers of the player&apos;s card not yet marked, when there are none.</extracomment>
-        <translation>Niets te markeren op uw kaart</translation>
+        <translation>Niets af te strepen op uw kaart</translation>
     </message>
     <message>
         <source>To mark on your card: %1</source>
         <extracomment>The same key&apos;s answer: %1 the numbers, as in &quot;B 7, G 52&quot;. Never shown.</extracomment>
-        <translation>Te markeren op uw kaart: %1</translation>
+        <translation>Af te strepen op uw kaart: %1</translation>
     </message>
     <message>
         <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked.</source>
         <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
-        <translation>%1 herhaalt het laatst getrokken nummer, %2 leest de tot nu toe getrokken nummers voor, %3 de getrokken en nog niet gemarkeerde nummers op uw kaart.</translation>
+        <translation>%1 herhaalt het laatst getrokken nummer, %2 leest de tot nu toe getrokken nummers voor, %3 de getrokken en nog niet afgestreepte nummers op uw kaart.</translation>
     </message>
 </context>
 </TS>

@@ -82,7 +82,7 @@ para saber como jogar.</translation>
     <message>
         <source>QT_SCALE_FACTOR=%1 cannot work: the game&apos;s windows can be scaled from %2 to %3 times</source>
         <extracomment>%1 the value the player set, %2 and %3 the least and the largest scale, as in &quot;from 0.5 to 51 times&quot;.</extracomment>
-        <translation>QT_SCALE_FACTOR=%1 não pode funcionar: as janelas do jogo podem ser redimensionadas de %2 a %3 vezes</translation>
+        <translation>QT_SCALE_FACTOR=%1 não pode funcionar: a escala das janelas do jogo vai de %2 a %3</translation>
     </message>
     <message>
         <source>QT_SCREEN_SCALE_FACTORS entry %1 cannot work: a screen&apos;s factor is a number from %2 to %3</source>
@@ -102,7 +102,7 @@ para saber como jogar.</translation>
     <message>
         <source>%1 together scale the game&apos;s windows %2 times: they can be scaled from %3 to %4 times</source>
         <extracomment>%1 two or three settings, as in &quot;QT_SCALE_FACTOR=40 and QT_FONT_DPI=960&quot;, %2 the scale they make, %3 and %4 the least and the largest scale.</extracomment>
-        <translation>%1 juntos redimensionam as janelas do jogo %2 vezes: elas podem ser redimensionadas de %3 a %4 vezes</translation>
+        <translation>%1 juntos dão às janelas do jogo uma escala de %2: a escala vai de %3 a %4</translation>
     </message>
     <message>
         <source>this Qt finds no platform at all</source>
@@ -165,22 +165,22 @@ para saber como jogar.</translation>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
         <extracomment>Why the game cannot start: %1 is the X display&apos;s name, such as &quot;:0&quot;.</extracomment>
-        <translation>o display X &quot;%1&quot; não responde</translation>
+        <translation>o display X &apos;%1&apos; não responde</translation>
     </message>
     <message>
         <source>XDG_RUNTIME_DIR, where the Wayland display &quot;%1&quot; would be, is not set</source>
         <extracomment>Why the game cannot start: the environment variable XDG_RUNTIME_DIR (keep its name) is not set, and the Wayland display %1, such as &quot;wayland-0&quot;, is looked for there.</extracomment>
-        <translation>XDG_RUNTIME_DIR, onde estaria o display Wayland &quot;%1&quot;, não está definida</translation>
+        <translation>XDG_RUNTIME_DIR, onde estaria o display Wayland &apos;%1&apos;, não está definida</translation>
     </message>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
         <extracomment>Why the game cannot start: %1 is the Wayland display&apos;s name, such as &quot;wayland-0&quot;.</extracomment>
-        <translation>o display Wayland &quot;%1&quot; não responde</translation>
+        <translation>o display Wayland &apos;%1&apos; não responde</translation>
     </message>
     <message>
         <source>no platform is named in &quot;%1&quot;</source>
         <extracomment>Why the game cannot start: %1 is what the player set as the platform (QT_QPA_PLATFORM or -platform), such as &quot;;&quot;.</extracomment>
-        <translation>&quot;%1&quot; não indica nenhuma plataforma</translation>
+        <translation>&apos;%1&apos; não indica nenhuma plataforma</translation>
     </message>
     <message>
         <source>%1: needs a graphical session to start (%2)</source>
@@ -253,7 +253,7 @@ para saber como jogar.</translation>
     <message>
         <source>Not played: %1 is chosen twice, in %2 and %3</source>
         <extracomment>Spoken when Play is refused for a number chosen twice in a column: %1 the number, %2 and %3 the two lists as a screen reader names them (&quot;B, row 1&quot;). Never shown.</extracomment>
-        <translation>Jogo não iniciado: %1 foi escolhido duas vezes, em %2 e %3</translation>
+        <translation>Jogo não iniciado: o %1 foi escolhido duas vezes, em %2 e em %3</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@ para saber como jogar.</translation>
     <message>
         <source>Playing</source>
         <extracomment>Spoken when Play starts the calls again.</extracomment>
-        <translation>Continuando</translation>
+        <translation>Jogo retomado</translation>
     </message>
     <message>
         <source>Your card</source>
@@ -381,12 +381,12 @@ para saber como jogar.</translation>
     <message>
         <source>Arrow keys move from cell to cell, Home and End to the ends of the row, Page Up and Page Down to the ends of the column; Space or Enter daubs the cell&apos;s number once it is called.</source>
         <extracomment>What a screen reader says of the player&apos;s card as it takes the keyboard focus: the keys it takes. Name the keys as the keyboard labels them in the language.</extracomment>
-        <translation>As setas passam de casa em casa, Home e End para as pontas da linha, Page Up e Page Down para as pontas da coluna; Espaço ou Enter marca o número da casa assim que ele for sorteado.</translation>
+        <translation>As teclas de seta passam de casa em casa, Home e End para o início e o fim da linha, Page Up e Page Down para o início e o fim da coluna; Espaço ou Enter marca o número da casa se ele já tiver sido sorteado.</translation>
     </message>
     <message>
         <source>daubed</source>
         <extracomment>What a screen reader says of a cell of the player&apos;s card that is daubed (it is no longer shown).</extracomment>
-        <translation>marcado</translation>
+        <translation>marcada</translation>
     </message>
     <message>
         <source>called</source>
@@ -411,7 +411,7 @@ para saber como jogar.</translation>
     <message>
         <source>To mark on your card: %1</source>
         <extracomment>The same key&apos;s answer: %1 the numbers, as in &quot;B 7, G 52&quot;. Never shown.</extracomment>
-        <translation>A marcar na sua cartela: %1</translation>
+        <translation>Falta marcar na sua cartela: %1</translation>
     </message>
     <message>
         <source>%1 repeats the last call, %2 reads the numbers called so far, %3 the numbers of your card called and not yet marked.</source>

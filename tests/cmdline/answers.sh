@@ -44,10 +44,10 @@ cases=(
   "LANGUAGE=it||1||bingo: serve una sessione grafica per l’avvio (DISPLAY non è impostata; il display Wayland «wayland-0» non risponde)"
   "LANGUAGE=nl|--help|0|Gebruik: bingo [opties]|"
   "LANGUAGE=nl|--frobnicate|1||bingo: onbekende optie '--frobnicate' (zie 'bingo --help')"
-  "LANGUAGE=nl||1||bingo: heeft een grafische sessie nodig om te starten (DISPLAY is niet ingesteld; het Wayland-beeldscherm \"wayland-0\" reageert niet)"
+  "LANGUAGE=nl||1||bingo: heeft een grafische sessie nodig om te starten (DISPLAY is niet ingesteld; het Wayland-beeldscherm 'wayland-0' reageert niet)"
   "LANG=pt_BR.UTF-8|--help|0|Uso: bingo [opções]|"
   "LANG=pt_BR.UTF-8|somefile|1||bingo: argumento inesperado 'somefile' (veja 'bingo --help')"
-  "LANG=pt_BR.UTF-8||1||bingo: precisa de uma sessão gráfica para iniciar (DISPLAY não está definida; o display Wayland \"wayland-0\" não responde)"
+  "LANG=pt_BR.UTF-8||1||bingo: precisa de uma sessão gráfica para iniciar (DISPLAY não está definida; o display Wayland 'wayland-0' não responde)"
   # The version is the same in every language.
   "LANGUAGE=pt_BR|--version|0|bingo $version|"
 )

@@ -72,7 +72,7 @@ cases=(
   "LANGUAGE=fr|-stylesheet /dev/zero|bingo${nb}: -stylesheet «${nb}/dev/zero${nb}» ne peut pas fonctionner${nb}: ce n’est pas un fichier ordinaire"
   "LANGUAGE=es QT_SCALE_FACTOR=40 QT_FONT_DPI=960||bingo: QT_SCALE_FACTOR=40 y QT_FONT_DPI=960 dan juntos a las ventanas del juego una escala de 400: la escala va de 0.5 a 51"
   "LANGUAGE=it QT_QPA_PLATFORM=garbage||bingo: QT_QPA_PLATFORM «garbage»: non esiste la piattaforma «garbage»; questo Qt ha *xcb*"
-  "LANGUAGE=nl QT_SCREEN_SCALE_FACTORS=1000||bingo: QT_SCREEN_SCALE_FACTORS-item '1000' kan niet werken: *getal van 0.5 tot 51"
+  "LANGUAGE=nl QT_SCREEN_SCALE_FACTORS=1000||bingo: QT_SCREEN_SCALE_FACTORS-item '1000' kan niet werken: *getal van 0.5 tot en met 51"
   "LANG=pt_BR.UTF-8|-stylesheet @DIR@/huge.qss|bingo: -stylesheet '*' não pode funcionar: uma folha de estilo tem no máximo 1024 kB"
 )
 refused() { # refused DISPLAY ENVIRONMENT ARGUMENTS LINE

@@ -73,11 +73,12 @@ def test(game):
     # OK is Qt's own, "OK" in German too.
     question = game.click_ok(box, game.question)
     shoot(question, "question-de")
-    # The English Alt+Y answers nothing; Alt+J is Ja.
+    # The English Alt+Y answers nothing; Alt+A is Ja (J&a: an underline
+    # under the J would vanish into its hook).
     d.keys(question, "alt+y")
     d.stays(game.question, 1)
     check(not d.has_window(game.chooser_title), "Alt+Y answered the German question")
-    d.keys(question, "alt+j")
+    d.keys(question, "alt+a")
     chooser = d.wait_window(game.chooser_title)
     d.wait_gone(game.question, 5)
     d.keys(chooser, "alt+e")

@@ -224,11 +224,11 @@ struct Language {
 };
 constexpr Language GameLanguages[] = {
     {"English", "en_US", "", "&Yes", "&No", "OK"},
-    {"German", "de_DE", "de", "&Ja", "&Nein", "OK"},
+    {"German", "de_DE", "de", "J&a", "&Nein", "OK"},
     {"French", "fr_FR", "fr", "&Oui", "&Non", "OK"},
     {"Spanish", "es_ES", "es", "&Sí", "&No", "Aceptar"},
     {"Italian", "it_IT", "it", "&Sì", "&No", "OK"},
-    {"Dutch", "nl_NL", "nl", "&Ja", "&Nee", "OK"},
+    {"Dutch", "nl_NL", "nl", "J&a", "&Nee", "OK"},
     {"Brazilian Portuguese", "pt_BR", "pt_BR", "&Sim", "&Não", "OK"},
 };
 
@@ -497,12 +497,13 @@ void tst_Translations::accessKeysStayUnique()
     play->cmdPause_Click();
     VerifyAccessKeys({play->cmdEnd, play->cmdPause});
     VerifyAccessKeysShow({play->cmdPause});
-    // The boxes' Yes and No are Qt's and the desktops' in every language
-    // ("&Ja" included), in the system's face.
+    // The boxes' Yes and No, in the system's face: Ja's J swallows its line
+    // there as well.
     const auto box = DesktopServices::MakeQuestionBox(nullptr, QStringLiteral("?"), QString());
     const auto buttons = box->findChildren<QPushButton *>();
     QCOMPARE(buttons.size(), 2);
     VerifyAccessKeys({buttons[0], buttons[1]});
+    VerifyAccessKeysShow({buttons[0], buttons[1]});
 }
 
 void tst_Translations::placeholdersSurvive()
