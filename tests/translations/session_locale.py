@@ -41,6 +41,9 @@ def test(game):
         check(language not in facts.languages,
               "%s is one of the game's languages now: the cases need another it lacks"
               % language)
+    for language in facts.languages:
+        check(any(case == language for case, _ in CASES),
+              "no locale of CASES gives %s, one of the game's languages" % language)
 
     def shoot(window, name):
         if shots:

@@ -257,8 +257,9 @@ void tst_CardCursor::keysOnTheCard()
 void tst_CardCursor::accessKeysWorkFromTheCard_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"en", "de", "fr", "es", "it", "nl", "pt_BR"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const QString &language : QStringLiteral(BINGO_LANGUAGES).split(u' '))
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 // Pause, Play and END answer their access keys, in each language's letters,
