@@ -1,6 +1,5 @@
 #include "CardCursor.h"
 
-#include "AccessibleCard.h"
 
 #include <QAccessible>
 #include <QFocusEvent>
@@ -12,8 +11,6 @@ namespace bingo {
 CardCursor::CardCursor(QWidget *window, const Cells &cells, const QRect &area, QColor frame)
     : QWidget(window), m_cells(cells), m_frame(frame)
 {
-    static const bool accessible = (QAccessible::installFactory(&AccessibleCard::Factory), true);
-    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("CardCursor"));
     // Only Tab reaches the card: a click on it or its cells leaves the focus
     // where it was, so a mouse player never sees the cursor.

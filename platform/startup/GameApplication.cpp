@@ -1,5 +1,6 @@
 #include "GameApplication.h"
 
+#include "AccessibleFactories.h"
 #include "Logging.h"
 #include "ReachableWindows.h"
 #include "Translations.h"
@@ -27,6 +28,7 @@ void SetUpGameApplication()
     QApplication::setDesktopFileName(QStringLiteral("page.bingo.bingo"));
     QApplication::setQuitOnLastWindowClosed(false);
     KeepWindowsReachable();
+    InstallAccessibleFactories();
     TranslateInto(QLocale::system());
 }
 

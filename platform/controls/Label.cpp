@@ -1,7 +1,5 @@
 #include "Label.h"
 
-#include "AccessibleLabel.h"
-#include "AccessibleWindow.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -22,10 +20,6 @@ Label::Label(QWidget *parent, const LabelStyle &style, const TwipRect &design,
              const QString &caption, int index)
     : Placed<QLabel>(parent), m_style(style), m_index(index)
 {
-    // A window lists a label its container holds as the container's only.
-    static const bool accessible = (QAccessible::installFactory(&AccessibleLabel::Factory),
-                                    QAccessible::installFactory(&AccessibleWindow::Factory), true);
-    Q_UNUSED(accessible);
     setFont(style.Font);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, style.Background.isValid()

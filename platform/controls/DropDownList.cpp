@@ -3,9 +3,7 @@
 #include "Logging.h"
 #include "ReachableControl.h"
 
-#include "AccessibleDropDownList.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -39,9 +37,6 @@ QStyle *CompactStyle()
 DropDownList::DropDownList(QWidget *parent, const QFont &font, const TwipRect &design, int index)
     : Placed<QComboBox>(parent), m_index(index)
 {
-    static const bool accessible =
-        (QAccessible::installFactory(&AccessibleDropDownList::Factory), true);
-    Q_UNUSED(accessible);
     setStyle(CompactStyle());
     setEditable(false);
     setFont(font);
