@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # The Debian package: `cpack -G DEB` in the build folder, or the `package`
 # target, writes bingo_<version>_<arch>.deb.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # Each informing option answers, and anything else is refused, on a machine
 # with no display at all: the program must never get as far as opening one.
 # With nothing to refuse it says that it needs a graphical session. All of it

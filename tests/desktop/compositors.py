@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Wayland compositors: weston inside a running Desktop and GNOME's shell
 headless on a virtual monitor, each with XWayland, a Wayland session's two
 displays with a Desktop on its X display; and sway headless, a Wayland

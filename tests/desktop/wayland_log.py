@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The game's side of its Wayland connection, as libwayland logs it
 (WAYLAND_DEBUG=client, into a file): its toplevels by title, the window
 geometry it gave each, and where the pointer entered them. A compositor's

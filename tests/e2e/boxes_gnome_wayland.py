@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Under GNOME's shell, on native Wayland as a player who chose it runs the
 game (QT_QPA_PLATFORM=wayland), each box opens over "Play Bingo!": the box of
 the outcome and then "Continue", each lying inside the play window and

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The game on a Wayland desktop (weston with XWayland), started as a
 launcher starts it, with no platform chosen: it goes to XWayland, where
 weston's window manager keeps its fixed frame; a maximise and a fullscreen

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The game on native Wayland, as a player who chose it runs it
 (QT_QPA_PLATFORM=wayland), under weston's desktop shell: a maximise from
 weston's own Super+Shift+M and from the maximise button of Qt's title bar, and

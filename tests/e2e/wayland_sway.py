@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The game on native Wayland under sway, headless (QT_QPA_PLATFORM=wayland),
 as a player who chose it runs it. sway has no maximise; its own ways of
 stretching a window are its stock full screen (Super+F) and the tiling a

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The boxes of a game on native Wayland under weston's desktop shell, in one
 of the game's languages, where Qt draws the title bars: each box's title is
 whole in Qt's title bar, centred and ending before the bar's buttons (a

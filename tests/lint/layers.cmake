@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # Each layer includes only what lies below it: game/ nothing of Qt's and none
 # of the other folders; platform/'s folders each only those below it, from
 # the ground up controls, desktop, accessibility, then seams and startup

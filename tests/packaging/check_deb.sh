@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # Builds the Debian package from the built tree into a scratch folder, checks
 # its control fields and contents, unpacks it and plays the part of a user
 # who starts the packaged game on a desktop and leaves with Exit.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # shellcheck shell=bash
 # Checks on an installed tree (a DESTDIR or an unpacked package) that a
 # desktop would find the game there and accept its files. Source it, then

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # The catalogues against the texts in the code: lupdate, run over copies of
 # them as `update_translations` runs it, finds no text that is new (and so
 # untranslated) and none that the code no longer has, every message of

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Every place marker of a source text (%1, %2, ... and %n) stands in each
 of its translations, no more and no fewer: a translation that drops one
 shows the player a text with its number missing, and Qt says nothing.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The real program on a private desktop picks its language from the locale
 as a desktop session hands it over (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
 and a German player plays a whole game in German: the German access keys

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // The player's card from the keyboard: its place in the Tab order, the
 // cursor's keys, a daub by key through the same press as a click, what a
 // mouse player sees (nothing new) and what a screen reader is told.
