@@ -57,7 +57,7 @@ function(bingo_qt_abi_dependency result)
     message(STATUS "No Debian package owns ${core}: the package pins no Qt ABI")
     return()
   endif()
-  set(package ${CMAKE_MATCH_1})
+  set(package ${CMAKE_MATCH_1}${CMAKE_MATCH_2})
   execute_process(COMMAND dpkg-query --show "--showformat=\${Provides}" ${package}
     OUTPUT_VARIABLE provides RESULT_VARIABLE status ERROR_QUIET)
   if(status EQUAL 0 AND provides MATCHES "(^|, *)([a-z0-9.+-]+-abi) \\(= ([^)]+)\\)")

@@ -43,10 +43,19 @@ owner_of() {
   dpkg-query --search "$(realpath "$1")" 2>/dev/null | sed -n '1s/^\([^:, ]*\)[^ ]*: .*/\1/p'
 }
 
-# The packages named: those of the Qt libraries PROGRAM links, as found here, whatever
-# a release calls them, and the ABI that Qt's core package provides, pinned
-# to one version; then each clause satisfied by what is installed here,
-# which also catches a misspelt name or an impossible version.
+# The Qt libraries PROGRAM names as needed, each where it is found here.
+linked_qt_libraries() {
+  local needed
+  needed=$(readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(libQt6.*\)\]/\1/p')
+  ldd "$1" | awk -v needed="$needed" '
+    BEGIN { n = split(needed, names, "\n"); for (i = 1; i <= n; i++) linked[names[i]] = 1 }
+    $1 in linked { print $3 }'
+}
+
+# The packages named: those of the Qt libraries PROGRAM links, whatever a
+# release calls them, and the ABI that Qt's core package provides, pinned to
+# one version; then each clause satisfied by what is installed here, which
+# also catches a misspelt name or an impossible version.
 check_depends() {
   local program=$1 depends want library core abi clause alternative name version satisfied
   depends=$(dpkg-deb -f "$deb" Depends)
@@ -56,9 +65,7 @@ check_depends() {
     [[ -n $want ]] || tree_fail "no installed package owns $library"
     wanted+=("$want")
     [[ $(basename "$library") != libQt6Core.so* ]] || core=$want
-  done < <(ldd "$program" | awk -v needed="$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(libQt6.*\)\]/\1/p')" '
-    BEGIN { split(needed, names, "\n"); for (i in names) linked[names[i]] = 1 }
-    $1 in linked { print $3 }')
+  done < <(linked_qt_libraries "$program")
   [[ -n ${core:-} ]] || tree_fail "the program links no QtCore found here"
   for want in "${wanted[@]}"; do
     grep -qE "(^|[,|] *)$want( |,|$)" <<<"$depends" || tree_fail "Depends lacks $want: $depends"
