@@ -357,8 +357,8 @@ void frmPlayGame::CheckPlayerBingo()
     // at once and not only when the player has answered the boxes.
     tmrCallNumber.stop();
     m_decided = true;
-    QMetaObject::invokeMethod(
-        this, [this] { AnnounceWinner(Side::Player); }, Qt::QueuedConnection);
+    const auto announce = [this] { AnnounceWinner(Side::Player); };
+    QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
 }
 
 void frmPlayGame::CheckComputerBingo()

@@ -263,7 +263,7 @@ std::optional<QString> PlatformProblem(const Texts &text, const StartSettings &s
 
 std::optional<QString> StyleSheetProblem(const Texts &text, const QByteArray &path)
 {
-    struct stat info {};
+    struct stat info = {};
     if (::stat(path.constData(), &info) != 0)
         return StyleSheetRefusal(text, path, Unreadable(text, errno));
     // A device or a pipe may never end (/dev/zero), and opening a pipe waits.
