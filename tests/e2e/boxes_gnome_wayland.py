@@ -110,8 +110,8 @@ def test():
                     return Not("no 'Play Bingo!' after Alt+R and Alt+P")
             until("a game from Alt+R and Alt+P", dealt, 20, 0)
             wait_keyboard(log, game.play_title, 10)
-            # The shell puts a lone window in the middle of the screen below
-            # its top bar.
+            # GNOME 48's shell puts a lone window in the middle of the
+            # screen; 43's at its top left, where the search goes next.
             play = locate(shell, log, game.play_title, (shell.WIDTH // 2, shell.HEIGHT // 2),
                           lambda: outcome(since))
             # The computer wins on its own.
