@@ -4,11 +4,12 @@ geometry it gave each, where the pointer entered them and which has the
 keyboard. A compositor's own view of its windows is no part of the Wayland
 protocol; the client's log is what says where a window lies.
 
-Each line is one message: a request the game sent ("->") or an event it
-was given, to an object named by its interface and number. libwayland 1.21
-writes the number after '@', 1.23 after '#', with the name of the queue in
-braces and "discarded" before an event that came for an object already gone
-(which the game never saw); a line is read for what it says, whichever."""
+Each line is one message, after its time: a request the game sent ("->")
+or an event it was given, to an object named by its interface and number.
+libwayland 1.21 writes the number after '@', 1.23 after '#' and the name of
+the event queue in braces before the message; either marks "discarded" an
+event that came for an object already gone, which the game never saw. A
+line is read for what it says, whichever version wrote it."""
 
 import collections
 import re
@@ -23,7 +24,7 @@ LINE = re.compile(r"^(?P<head>(?:discarded\s+)?\[\s*\d+\.\d+\]\s+(?:(?:discarded
 # before the next argument or the end.
 ARGUMENT = re.compile(r'\s*(?:"(?P<string>.*?)"(?=,\s|$)|nil(?P<nil>)|(?:new id\s+)?'
                       r'(?P<interface>[\w\[\]]+)[@#](?P<id>\d+)|fd\s+(?P<fd>\d+)'
-                      r'|array\[(?P<array>\d+)\]|(?P<number>[-+\d.eE]+))\s*(?:,|$)')
+                      r'|array\[(?P<array>\d+)\]|(?P<number>-?\d[\d.eE+-]*))\s*(?:,|$)')
 
 # An object of the connection: its interface and its number.
 Object = collections.namedtuple("Object", "interface id")
@@ -113,11 +114,11 @@ class WaylandLog:
         found = self.toplevel(title)
         return found and found[0]
 
-    def made(self, surface):
-        """The request that made the latest xdg_surface of `surface`
-        (numbers are used again once their objects are gone)."""
+    def made(self, surface, xdg_surface=None):
+        """The request that made the latest xdg_surface of `surface` (that
+        one, when given): numbers are used again once their objects are gone."""
         made = [m for m in self.find("xdg_wm_base", "get_xdg_surface", True)
-                if m.args[1].id == surface]
+                if m.args[1].id == surface and xdg_surface in (None, m.args[0].id)]
         check(made, "no xdg_surface for wl_surface %s" % surface)
         return made[-1]
 
@@ -151,8 +152,8 @@ class WaylandLog:
     def has_keyboard(self, title):
         """Whether the latest window titled `title` has the keyboard, by the
         last the compositor said of it since that window was made."""
-        surface = self.surface(title)
-        return surface is not None and self.keyboard(self.made(surface).at) == surface
+        found = self.toplevel(title)
+        return found is not None and self.keyboard(self.made(*found).at) == found[0]
 
     def geometry(self, xdg_surface):
         """The last window geometry the game gave this xdg_surface, as a Rect
