@@ -6,6 +6,8 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
@@ -62,7 +64,16 @@ struct GtkShell {
     wl_display *display = nullptr;
     wl_event_queue *queue = nullptr;
     wl_proxy *shell = nullptr;
+    bool dialogs = false; // the compositor offers xdg_wm_dialog_v1
 };
+
+// From 6.8 on, Qt tells the compositor itself that a modal box is modal,
+// through the xdg_wm_dialog_v1 of the compositors that have it (GNOME 48's
+// mutter does); the game then has nothing to add.
+bool QtSaysModal(const GtkShell &shell)
+{
+    return shell.dialogs && QLibraryInfo::version() >= QVersionNumber(6, 8);
+}
 
 GtkShell BindGtkShell()
 {
@@ -78,6 +89,8 @@ GtkShell BindGtkShell()
     static const wl_registry_listener listener = {
         [](void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t) {
             auto *shell = static_cast<GtkShell *>(data);
+            if (std::strcmp(interface, "xdg_wm_dialog_v1") == 0)
+                shell->dialogs = true;
             if (!shell->shell && std::strcmp(interface, gtkShellInterface.name) == 0)
                 shell->shell = static_cast<wl_proxy *>(
                     wl_registry_bind(registry, name, &gtkShellInterface, 1));
@@ -88,7 +101,13 @@ GtkShell BindGtkShell()
     if (wl_display_roundtrip_queue(found.display, found.queue) < 0)
         qCWarning(lcBingo) << "the Wayland compositor did not answer for its globals";
     wl_registry_destroy(registry);
-    qCDebug(lcBingo) << "gtk_shell1 for modal boxes:" << (found.shell ? "offered" : "none");
+    if (found.shell && QtSaysModal(found)) {
+        wl_proxy_destroy(found.shell);
+        found.shell = nullptr;
+        qCDebug(lcBingo) << "modal boxes: told by Qt through xdg_wm_dialog_v1";
+    } else {
+        qCDebug(lcBingo) << "gtk_shell1 for modal boxes:" << (found.shell ? "offered" : "none");
+    }
     return found;
 }
 

@@ -208,6 +208,11 @@ class GnomeShell:
         for name in ("LANGUAGE", "LC_MESSAGES", "LANG"):
             os.environ.pop(name, None)
         os.environ["LC_ALL"] = "C.UTF-8"
+        # X's socket folder, as a booted system has it from the start (a
+        # fresh /tmp may lack it): mutter 48 starts no XWayland without it.
+        if not os.path.isdir("/tmp/.X11-unix"):
+            os.makedirs("/tmp/.X11-unix", exist_ok=True)
+            os.chmod("/tmp/.X11-unix", 0o1777)
         os.mkdir(self.runtime, 0o700)
         home = os.path.join(self.host.scratch, "gnome-home")
         os.makedirs(os.path.join(home, ".config"))

@@ -113,8 +113,7 @@ def test():
             game.process = host.launch([game.program], env=env, stderr=err)
         screen = Screen(host, game, log)
         say("== %s: '%s'" % (language, chooser))
-        until("'%s' given the keyboard" % chooser, lambda: log.surface(chooser) and (
-            "wl_keyboard" in log.text()), 10)
+        until("'%s' given the keyboard" % chooser, lambda: log.has_keyboard(chooser), 10)
         screen.locate(chooser)
 
         def played():
