@@ -97,17 +97,23 @@ def until(what, check, timeout=10, interval=POLL):
         time.sleep(interval)
 
 
-def pressed(press, done, what, patience=3, timeout=12):
+def pressed(press, done, what, patience=3, timeout=12, taken=None):
     """press() until done() holds: on a loaded machine a compositor can let
     a key or a click go by, and the player, who sees nothing happen, presses
-    again after `patience` seconds. A press that toggles (a maximise) wants
-    the patience to outlast the slowest answer, or the next press undoes
-    it. Returns what done() gave."""
+    again after `patience` seconds. A press that toggles (a maximise) must
+    not be made again once its target has taken it, or the second press
+    undoes the first: `taken`, called as each press is made, returns a check
+    of whether that press has reached its target (a compositor's configure
+    for it, say); a press taken is waited on, never repeated. Returns what
+    done() gave."""
     def tried():
+        reached = taken() if taken else None
         press()
         try:
             return until(what, done, patience)
         except Timeout:
+            if reached is not None and reached():
+                return until(what + " (the press was taken)", done, timeout)
             return Not(done())
     return until(what, tried, timeout, 0)
 

@@ -167,6 +167,16 @@ class WaylandLog:
                  if m.target.id == xdg_surface]
         return Rect(*sizes[-1]) if sizes else None
 
+    def configured(self, surface, since=0):
+        """The sizes the compositor has configured the toplevel of `surface`
+        to after `since` characters of the log, in order; (0, 0) leaves the
+        size to the game."""
+        xdg_surface = self.made(surface).args[0].id
+        toplevels = {m.args[0].id for m in self.find("xdg_surface", "get_toplevel", True)
+                     if m.target.id == xdg_surface}
+        return [tuple(m.args[:2]) for m in self.find("xdg_toplevel", "configure", False, since)
+                if m.target.id in toplevels]
+
     def size(self, surface):
         """The size of the last window geometry the game gave the toplevel
         of `surface`."""

@@ -130,9 +130,14 @@ def stretch(screen, title, size, there, back, what, frame=True, picture=True):
         screen.alive("'%s' after %s" % (title, what))
         got = screen.log.size(surface)
         return got if got and got != normal else Not(got)
-    # Each press toggles: a slow game (the sanitizer build, a loaded
-    # machine) is given time to answer before the player presses again.
-    wide = pressed(there, stretched, "'%s' given the size of %s" % (title, what), 8, 30)
+    def taken(wanted):
+        # Whether weston has configured the window for the press just made.
+        mark = len(screen.log.text())
+        return lambda: any(wanted(got) for got in screen.log.configured(surface, mark))
+    # Each press toggles: one that weston took is waited on however slowly
+    # the game answers, and pressed again only if weston let it go by.
+    wide = pressed(there, stretched, "'%s' given the size of %s" % (title, what), 8, 30,
+                   lambda: taken(lambda got: got not in ((0, 0), normal)))
     screen.stretched = True
     inside = (FRAME_LEFT, FRAME_TOP) if frame else (0, 0)
 
@@ -176,7 +181,8 @@ def stretch(screen, title, size, there, back, what, frame=True, picture=True):
         screen.alive("'%s' back from %s" % (title, what))
         got = screen.log.size(surface)
         return got == normal or Not(got)
-    pressed(back, normal_again, "'%s' back to its own size from %s" % (title, what), 8, 30)
+    pressed(back, normal_again, "'%s' back to its own size from %s" % (title, what), 8, 30,
+            lambda: taken(lambda got: got in ((0, 0), normal)))
     screen.stretched = False
     wait_as_before(screen, title, size, before, "'%s' back from %s" % (title, what))
 
