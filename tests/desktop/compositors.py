@@ -215,6 +215,12 @@ class GnomeShell:
         for name in ("WAYLAND_DISPLAY", "DISPLAY", "XAUTHORITY"):
             env.pop(name, None)
         env["DBUS_SYSTEM_BUS_ADDRESS"] = self._system_bus()
+        # mutter starts XWayland only where the X sockets' folder is there to
+        # write in, as a system makes it at boot; in a /tmp made fresh (a
+        # chroot's) nothing has made it unless an Xvfb ran before.
+        os.makedirs("/tmp/.X11-unix", exist_ok=True)
+        if os.stat("/tmp/.X11-unix").st_uid == os.getuid():
+            os.chmod("/tmp/.X11-unix", 0o1777)
         self.bus = env["DBUS_SESSION_BUS_ADDRESS"] = self.host._bus("gnome-session-bus", env)
         log = os.path.join(self.host.scratch, "gnome-shell.log")
         with open(log, "w") as out:
