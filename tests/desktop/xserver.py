@@ -8,6 +8,7 @@ the server, clocks sped up by libfaketime (`faster`) and what the kernel
 says of a process (`process_stat`, `wait_exit`)."""
 
 import collections
+import glob
 import os
 import select
 import shutil
@@ -115,8 +116,31 @@ def _manager_command(manager, home):
     if manager == "marco":
         return ["marco", "--replace", "--sm-disable"]
     if manager == "kwin_x11":
+        _shortcut_service(home)
         return ["kwin_x11", "--replace"]
     fail("unknown window manager '%s' (one of %s)" % (manager, ", ".join(MANAGERS)))
+
+
+# kwin has its global shortcuts (Alt+Tab, Meta+PgDown) kept by a daemon it
+# asks the session bus to start by this name.
+SHORTCUTS = "org.kde.kglobalaccel"
+
+
+def _shortcut_service(home):
+    """Plasma 5's shortcut daemon comes with the bus's file that starts it;
+    Plasma 6's (kglobalacceld) has none, as the session starts it, and
+    without it kwin_x11 6 answers no shortcut at all: the manager's home,
+    where its bus looks first, gets that file."""
+    if any(os.path.exists(os.path.join(folder, "dbus-1", "services", SHORTCUTS + ".service"))
+           for folder in ("/usr/local/share", "/usr/share")):
+        return
+    daemons = glob.glob("/usr/lib/*/libexec/kglobalacceld")
+    check(daemons, "no shortcut daemon for kwin_x11: neither %s's bus service nor kglobalacceld"
+          % SHORTCUTS)
+    folder = os.path.join(home, ".local", "share", "dbus-1", "services")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, SHORTCUTS + ".service"), "w") as f:
+        f.write("[D-BUS Service]\nName=%s\nExec=%s\n" % (SHORTCUTS, daemons[0]))
 
 
 def _read(path):
@@ -207,6 +231,7 @@ class Server:
         # A home of its own, so nothing of the user's desktop leaks in, and
         # no session bus to start services on.
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                    DBUS_SESSION_BUS_ADDRESS="disabled:", NO_AT_BRIDGE="1",
                    GSETTINGS_BACKEND="memory")
         if self.manager in SESSION_BUS_MANAGERS:

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Bingo developers
-"""Windows as the X server and the manager hold them: found by title, their
-properties and states, the active one (`Windows`, a part of
-desktop.Desktop), and the events of one window (`Watch`)."""
+"""Windows as the X server and the manager hold them: the clients the
+manager has taken in, found by title, their properties and states, the
+active one (`Windows`, a part of desktop.Desktop), and the events of one
+window (`Watch`)."""
 
 from Xlib import X, error as xerror
 
@@ -96,6 +97,15 @@ class Windows:
                     todo.append(child.id)
         return found
 
+    def _clients(self):
+        """The ids of the windows the manager has taken in as clients: each
+        carries WM_STATE, which a manager puts on every client it manages
+        and on none of its own windows. A frame can carry the client's
+        title too (mutter 48 draws its frames in a client of its own, whose
+        window holds the title and the game's window inside), and it is
+        never the window a test means."""
+        return [w for w in self._all_windows() if self.property(w, "WM_STATE") is not None]
+
     def viewable(self, window):
         try:
             return self.window(window).get_attributes().map_state == X.IsViewable
@@ -103,8 +113,8 @@ class Windows:
             return False
 
     def find_windows(self, title):
-        """The ids of the mapped windows with exactly this title."""
-        return [w for w in self._all_windows() if self.title(w) == title and self.viewable(w)]
+        """The ids of the mapped clients with exactly this title."""
+        return [w for w in self._clients() if self.title(w) == title and self.viewable(w)]
 
     def find_window(self, title):
         ids = self.find_windows(title)
@@ -114,16 +124,15 @@ class Windows:
         return self.find_window(title) is not None
 
     def shown_windows(self):
-        """(id, title) of every mapped window that may be a client."""
-        return [(w, t) for w in self._all_windows() if self.viewable(w)
+        """(id, title) of every mapped client."""
+        return [(w, t) for w in self._clients() if self.viewable(w)
                 for t in [self.title(w)] if t]
 
     def shown_titles(self):
-        return sorted({t for w in self._all_windows() if self.viewable(w)
-                       for t in [self.title(w)] if t})
+        return sorted({t for _, t in self.shown_windows()})
 
     def wait_window(self, title, timeout=10):
-        """The id of the mapped window with this exact title, once there is one."""
+        """The id of the mapped client with this exact title, once there is one."""
         return until("a window '%s'" % title,
                      lambda: self.find_window(title) or Not(self.shown_titles()), timeout)
 
