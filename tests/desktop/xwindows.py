@@ -203,13 +203,28 @@ class Windows:
         value = self.property(self.root, "_NET_ACTIVE_WINDOW")
         return value[0] if value and value[0] else None
 
+    def has_focus(self, window):
+        """True while the X server sends the keyboard's keys to this window
+        or one inside it (or, under a focus that follows the pointer, to
+        wherever the pointer is)."""
+        focus = self.x.get_input_focus().focus
+        if focus == X.PointerRoot:
+            return True
+        while hasattr(focus, "id") and focus.id != self.root.id:
+            if focus.id == window:
+                return True
+            focus = focus.query_tree().parent
+        return False
+
     def wait_active(self, window, timeout=5, what=None):
-        """Waits until the manager names this window active, with no click
-        or other help: a window the player must click first fails."""
+        """Waits until the manager names this window active and the server
+        gives it the keys, with no click or other help: a window the player
+        must click first fails, and no key is typed before it can land."""
         def active():
             now = self.active_window()
-            return now == window or Not("_NET_ACTIVE_WINDOW is %s (%s)"
-                                        % (now and hex(now), now and self.title(now)))
+            if now != window:
+                return Not("_NET_ACTIVE_WINDOW is %s (%s)" % (now and hex(now), now and self.title(now)))
+            return self.has_focus(window) or Not("active, but the keyboard's focus is elsewhere")
         until("%s active" % (what or "'%s' (0x%x)" % (self.title(window), window)), active, timeout)
 
     def wait_normal(self, window, timeout, what, active=None):
