@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "Fonts.h"
 #include "Ink.h"
+#include "Pictures.h"
 
 #include <QFontInfo>
 
@@ -82,6 +83,7 @@ private slots:
 
     void firstGameStartsFresh();
     void windowHasItsFixedFrameAndFocusOnEnd();
+    void everyControlLiesInsideTheWindowAndItsPicture();
     void callIntervalIsTheDesigns();
     void timerCallsAtItsIntervalPrecisely();
     void boardIsPlacedByItsRule();
@@ -150,6 +152,22 @@ void tst_frmPlayGame::windowHasItsFixedFrameAndFocusOnEnd()
     QCOMPARE(QApplication::focusWidget(), play.cardCursor); // the two buttons, then the card
     QTest::keyClick(play.cardCursor, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), play.cmdEnd);
+}
+
+// Nothing may stick out of the window, and the picture covers the whole of
+// it: a control moved or widened past the edge, or a window widened past its
+// picture, fails here.
+void tst_frmPlayGame::everyControlLiesInsideTheWindowAndItsPicture()
+{
+    frmPlayGame &play = *game->start();
+    QVERIFY(play.width() <= PlayPicture.Width && play.height() <= PlayPicture.Height);
+    const QRect window(QPoint(), play.size());
+    const QList<QWidget *> controls = play.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QVERIFY(controls.size() > 100); // the board's 75 numbers among them
+    for (QWidget *control : controls)
+        if (!control->isWindow())
+            QVERIFY2(window.contains(control->geometry()),
+                     qPrintable(control->objectName() + " sticks out of the window"));
 }
 
 // The design calls a number every 3 seconds. This is the one test that holds
