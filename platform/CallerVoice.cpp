@@ -50,6 +50,7 @@ CallerVoice::CallerVoice(const QLocale &language, QObject *parent) : QObject(par
                 if (reason == QTextToSpeech::ErrorReason::Initialization)
                     goSilent(unreachable);
             });
+    connect(m_speech, &QTextToSpeech::stateChanged, this, &CallerVoice::sayNext);
     if (m_speech->errorReason() == QTextToSpeech::ErrorReason::Initialization) {
         qCDebug(lcBingo) << "the caller's voice:" << m_speech->errorString();
         goSilent(unreachable);
@@ -100,13 +101,19 @@ bool CallerVoice::Say(const QString &words)
 {
     if (m_silent)
         return false;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    // say() would cut a call still being said; a call waits its turn.
-    m_speech->enqueue(words);
-#else
-    m_speech->say(words);
-#endif
+    m_waiting.append(words);
+    sayNext();
     return true;
+}
+
+// Qt's speech-dispatcher plugin stops all speech before it says a text while
+// its own is not done, the screen reader's too: a call waits for the one
+// before it instead, and cuts nobody off.
+void CallerVoice::sayNext()
+{
+    if (m_silent || m_waiting.isEmpty() || m_speech->state() == QTextToSpeech::Speaking)
+        return;
+    m_speech->say(m_waiting.takeFirst());
 }
 
 void CallerVoice::goSilent(const QString &why)

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QObject>
+#include <QStringList>
 
 class QTextToSpeech;
 
@@ -25,15 +26,17 @@ public:
     // The language of the player's catalogue, English where there is none.
     static QLocale PlayerLanguage();
 
-    // Says the words after any still being said. False when there is no
-    // voice to say them.
+    // Says the words once any call before them has been said. False when
+    // there is no voice to say them.
     bool Say(const QString &words);
 
 private:
     void chooseLanguage(const QLocale &language);
+    void sayNext();
     void goSilent(const QString &why);
 
     QTextToSpeech *m_speech = nullptr;
+    QStringList m_waiting; // calls not yet given to speech-dispatcher
     bool m_silent = false;
 };
 
