@@ -23,6 +23,11 @@ CALLER = r"([%s]), ([0-9]{1,2})" % FACTS.letters
 NOTICE = r"notification ([%s]) ([0-9]{1,2})\." % FACTS.letters
 # The screen-reader bridge on, so that the board can be read over AT-SPI.
 READABLE = {"QT_ACCESSIBILITY": "1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+# Under the sanitizers, whole stacks, so that what Qt's speech-dispatcher
+# plugin leaves unfreed in libspeechd is told apart from the game's
+# (lsan.supp).
+WHOLE_STACKS = ({"ASAN_OPTIONS": os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"}
+                if os.environ.get("ASAN_OPTIONS") else {})
 
 
 def called_on_board():
@@ -39,7 +44,7 @@ def no_speech_dispatcher(game, root):
     printed = os.path.join(root, "no-voice.err")
     with open(printed, "w") as err:
         game.start(fast=True, speed=5, args=["--voice"], stderr=err,
-                   env={"SPEECHD_ADDRESS": "unix_socket:" + os.path.join(root, "none.sock")})
+                   env=dict(WHOLE_STACKS, SPEECHD_ADDRESS="unix_socket:" + os.path.join(root, "none.sock")))
         play = game.deal()
         box = game.play_to_end(play, 120)
         game.d.keys(game.d.wait_window(box), "Return")
@@ -63,7 +68,7 @@ def game_with_voice(game, record, since):
     """A whole game with --voice; checks what reached speech-dispatcher from
     its first call to its end. Returns the calls heard."""
     game.speak("en")
-    game.start(fast=True, speed=2, args=["--voice"], env=dict(READABLE, LANGUAGE="en"),
+    game.start(fast=True, speed=2, args=["--voice"], env=dict(READABLE, **WHOLE_STACKS, LANGUAGE="en"),
                timeout=20)
     play = game.deal(20)
     box = game.play_to_end(play, 240)
@@ -97,7 +102,8 @@ def voice_of_the_language(game, record, language):
     """The first call of a game in `language`, said in its voice."""
     game.speak(language)
     since = record.mark()
-    chooser = game.start(args=["--voice"], env={"LANGUAGE": language}, timeout=20)
+    chooser = game.start(args=["--voice"], env=dict(WHOLE_STACKS, LANGUAGE=language),
+                         timeout=20)
     # By clicks: the access keys are the language's own.
     game.click_control(chooser, bingo.CHOOSER, "cmdRandom")
     game.click_control(chooser, bingo.CHOOSER, "cmdplay")

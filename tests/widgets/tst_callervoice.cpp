@@ -6,6 +6,14 @@
 
 using namespace bingo;
 
+// Under the sanitizers, whole stacks: what Qt's speech-dispatcher plugin
+// leaves unfreed is found in libspeechd through GLib, whose frames fast
+// unwinding cannot walk (lsan.supp). Unused elsewhere.
+extern "C" const char *__asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
 // The caller's voice (--voice): each call said in a caller's words, and
 // then not told to the screen reader as well, so that it is heard once.
 class tst_CallerVoice : public QObject {
