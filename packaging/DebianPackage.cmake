@@ -73,7 +73,11 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-extra fonts-liberatio
        ${qt_abi})
 # Qt's own texts (OK in a message box) in the game's languages; without them
 # the game still speaks the player's language and only Qt's OK stays English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# The caller's voice (--voice, and the desktop's action for it) speaks through
+# Qt's speech-dispatcher plugin and speech-dispatcher; without them it says
+# so in one line and the game plays silently, as it does without --voice.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, qt6-speech-speechd-plugin, speech-dispatcher")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

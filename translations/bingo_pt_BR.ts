@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>CallerVoice</name>
+    <message>
+        <source>%1: no caller&apos;s voice: Qt&apos;s speech-dispatcher plugin (qt6-speech-speechd-plugin) is missing; the game goes on silently</source>
+        <extracomment>One line on the terminal when the game was started with --voice and Qt cannot speak through speech-dispatcher: %1 is the program&apos;s name. Keep it and the package&apos;s name as they are.</extracomment>
+        <translation>%1: sem voz para cantar os números: falta o plugin speech-dispatcher do Qt (qt6-speech-speechd-plugin); o jogo continua em silêncio</translation>
+    </message>
+    <message>
+        <source>%1: no caller&apos;s voice: speech-dispatcher cannot be reached; the game goes on silently</source>
+        <extracomment>One line on the terminal when the game was started with --voice and speech-dispatcher does not answer: %1 is the program&apos;s name. Keep it and &quot;speech-dispatcher&quot; as they are.</extracomment>
+        <translation>%1: sem voz para cantar os números: não foi possível conectar ao speech-dispatcher; o jogo continua em silêncio</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A call as a bingo caller says it aloud with the caller&apos;s voice on (--voice): %1 the column&apos;s letter, %2 the number, as in &quot;B, 7&quot;. The comma gives the pause a caller makes between them. Never shown.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1: %2 (see &apos;%1 --help&apos;)</source>
@@ -17,16 +35,6 @@
         <source>unexpected value after &apos;%1&apos;</source>
         <extracomment>The option %1 (such as &quot;--version&quot;) takes no value and was given one.</extracomment>
         <translation>valor inesperado depois de &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Play bingo against the computer: fill in a card, then mark the numbers as they are called.
-Nothing on the command line changes the game; Qt&apos;s own options, such as -style NAME,
--platform NAME and -reverse, are passed on to Qt. See bingo(6) for how to play.</source>
-        <extracomment>What --help says of the game, under its usage line. Keep the lines about as long as these, the option names (-style, -platform, -reverse) and &quot;bingo(6)&quot;, the manual page, as they are.</extracomment>
-        <translation>Jogue bingo contra o computador: preencha uma cartela e marque os números à medida
-que são sorteados. Nada na linha de comando muda o jogo; as opções do próprio Qt,
-como -style NOME, -platform NOME e -reverse, são repassadas ao Qt. Veja bingo(6)
-para saber como jogar.</translation>
     </message>
     <message>
         <source>Show this help and quit.</source>
@@ -57,6 +65,21 @@ para saber como jogar.</translation>
         <source>Usage: %1 [options]</source>
         <extracomment>First line of --help: %1 is the program&apos;s name.</extracomment>
         <translation>Uso: %1 [opções]</translation>
+    </message>
+    <message>
+        <source>Play bingo against the computer: fill in a card, then mark the numbers as they are called.
+With --voice a caller says each number aloud. Qt&apos;s own options, such as -style NAME,
+-platform NAME and -reverse, are passed on to Qt. See bingo(6) for how to play.</source>
+        <extracomment>What --help says of the game, under its usage line. Keep the lines about as long as these, the option names (--voice, -style, -platform, -reverse) and &quot;bingo(6)&quot;, the manual page, as they are.</extracomment>
+        <translation>Jogue bingo contra o computador: preencha uma cartela e marque os números à medida
+que são sorteados. Com --voice, uma voz canta cada número. As opções do próprio Qt,
+como -style NOME, -platform NOME e -reverse, são repassadas ao Qt. Veja bingo(6)
+para saber como jogar.</translation>
+    </message>
+    <message>
+        <source>Speak each call aloud, through speech-dispatcher.</source>
+        <extracomment>What --help lists beside --voice; at most 60 characters, so that it keeps to one line. Keep &quot;speech-dispatcher&quot; as it is.</extracomment>
+        <translation>Canta cada número em voz alta, pelo speech-dispatcher.</translation>
     </message>
 </context>
 <context>

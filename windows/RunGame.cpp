@@ -17,8 +17,9 @@ namespace bingo {
 
 int RunGame(int argc, char *argv[], const std::function<void(frmChooseNum &)> &beforeShow)
 {
-    if (const auto status = AnswerCommandLine(argc, argv))
-        return *status;
+    const CommandLineAnswer options = AnswerCommandLine(argc, argv);
+    if (!options.play)
+        return options.status;
     if (!RefuseUnworkableSettings(argc, argv))
         return 1;
     if (!ChooseWindowSystem(argc, argv))
@@ -32,6 +33,8 @@ int RunGame(int argc, char *argv[], const std::function<void(frmChooseNum &)> &b
     Module1 state;
     ClockRandom random;
     DesktopServices services;
+    if (options.voice)
+        services.UseCallerVoice();
     frmChooseNum chooser(state, random, services);
     if (beforeShow)
         beforeShow(chooser);

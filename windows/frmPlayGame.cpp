@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Bingo developers
 #include "frmPlayGame.h"
 
+#include "CallerVoice.h"
 #include "CardRules.h"
 #include "Logging.h"
 #include "Module1.h"
@@ -298,7 +299,10 @@ void frmPlayGame::tmrCallNumber_Timer()
     for (int r = 0; r < RowCount; ++r)
         if (m_state.PlayerCard[call->Column][r] == call->Number)
             DescribePlayerCell(call->Column, r);
-    m_services.Announce(this, SpokenCall(call->Number));
+    // With the caller's voice on, a call is heard in its words alone: told to
+    // the screen reader as well, it would be heard twice.
+    if (!m_services.CallAloud(CallerVoice::Words(Letter(call->Column), call->Number)))
+        m_services.Announce(this, SpokenCall(call->Number));
     for (int r : call->ComputerRows) {
         Mark(m_computerMarks, computerColumn(call->Column), call->Column, r);
         CheckComputerBingo();

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Bingo developers
 #include "DesktopServices.h"
 
+#include "CallerVoice.h"
 #include "Logging.h"
 #include "ModalOverOwner.h"
 #include "ScreenReaderNotice.h"
@@ -241,6 +242,17 @@ void DesktopServices::Announce(QWidget *window, const QString &text)
 {
     if (!m_ending)
         ScreenReaderNotice::Say(window, text);
+}
+
+bool DesktopServices::CallAloud(const QString &words)
+{
+    return m_caller && !m_ending && m_caller->Say(words);
+}
+
+void DesktopServices::UseCallerVoice()
+{
+    if (!m_caller)
+        m_caller = new CallerVoice(CallerVoice::PlayerLanguage(), this);
 }
 
 void DesktopServices::EndProcess()

@@ -15,6 +15,8 @@ class QMessageBox;
 
 namespace bingo {
 
+class CallerVoice;
+
 // The real message boxes and the real end of the process.
 class DesktopServices final : public QObject, public Services {
     Q_OBJECT
@@ -22,7 +24,11 @@ public:
     void ShowMessage(QWidget *owner, const QString &text, const QString &title) override;
     bool AskYesNo(QWidget *owner, const QString &text, const QString &title) override;
     void Announce(QWidget *window, const QString &text) override;
+    bool CallAloud(const QString &words) override;
     void EndProcess() override;
+
+    // Each call said aloud from now on, in the player's language (--voice).
+    void UseCallerVoice();
 
     // The boxes as shown, for a test to look at and answer.
     static std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *owner, const QString &text,
@@ -40,6 +46,7 @@ private:
     QAbstractButton *execUntilAnswered(QMessageBox &box) const;
 
     bool m_ending = false;
+    CallerVoice *m_caller = nullptr;
 };
 
 } // namespace bingo

@@ -25,6 +25,10 @@ public:
     // where it is; a sighted player sees nothing of it.
     virtual void Announce(QWidget *window, const QString &text) = 0;
 
+    // Has the caller's voice say a call aloud, for a player who asked for one
+    // (--voice). False where no voice said it: by default the game is silent.
+    virtual bool CallAloud(const QString & /*words*/) { return false; }
+
     // Ends the process with status 0. No event of either window runs after it;
     // the caller returns straight away.
     virtual void EndProcess() = 0;

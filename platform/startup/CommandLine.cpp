@@ -70,12 +70,12 @@ CommandLineAnswer ReadCommandLine(const QStringList &arguments, const QTranslato
     // Qt's options are words after a single dash; so are -h and -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     //: What --help says of the game, under its usage line. Keep the lines
-    //: about as long as these, the option names (-style, -platform,
-    //: -reverse) and "bingo(6)", the manual page, as they are.
+    //: about as long as these, the option names (--voice, -style,
+    //: -platform, -reverse) and "bingo(6)", the manual page, as they are.
     parser.setApplicationDescription(text(QT_TRANSLATE_NOOP(
         "CommandLine",
         "Play bingo against the computer: fill in a card, then mark the numbers as they are called.\n"
-        "Nothing on the command line changes the game; Qt's own options, such as -style NAME,\n"
+        "With --voice a caller says each number aloud. Qt's own options, such as -style NAME,\n"
         "-platform NAME and -reverse, are passed on to Qt. See bingo(6) for how to play.")));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   //: What --help lists beside -h, --help.
@@ -85,8 +85,15 @@ CommandLineAnswer ReadCommandLine(const QStringList &arguments, const QTranslato
     const QString versionText =
         text(QT_TRANSLATE_NOOP("CommandLine", "Show the name and version and quit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, versionText);
+    //: What --help lists beside --voice; at most 60 characters, so that
+    //: it keeps to one line. Keep "speech-dispatcher" as it is.
+    const QCommandLineOption voice(
+        QStringLiteral("voice"),
+        text(
+            QT_TRANSLATE_NOOP("CommandLine", "Speak each call aloud, through speech-dispatcher.")));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(voice);
     for (const QtOption &qt : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
                                   qt.takesValue ? QStringLiteral("value") : QString());
@@ -124,21 +131,23 @@ CommandLineAnswer ReadCommandLine(const QStringList &arguments, const QTranslato
                 0,
                 QStringLiteral("%1 %2\n").arg(ProgramName, QStringLiteral(BINGO_PROGRAM_VERSION)),
                 {}};
-    return {};
+    CommandLineAnswer play;
+    play.voice = parser.isSet(voice);
+    return play;
 }
 
-std::optional<int> AnswerCommandLine(int argc, char *argv[])
+CommandLineAnswer AnswerCommandLine(int argc, char *argv[])
 {
     QStringList arguments;
     arguments.reserve(argc);
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLineAnswer answer = ReadCommandLine(arguments, PlayerCatalogue());
-    if (answer.play)
-        return std::nullopt;
-    std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
-    std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
-    return answer.status;
+    if (!answer.play) {
+        std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
+    }
+    return answer;
 }
 
 } // namespace bingo

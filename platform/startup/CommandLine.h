@@ -6,22 +6,22 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 class QTranslator;
 
 namespace bingo {
 
-// The game itself takes nothing from its command line; these options only
-// inform (usage, version) and refuse anything else, and all of it is settled
-// before any display is opened. Qt's own options (-style, -platform,
-// -reverse, -display ...) are let through for the QApplication to take.
+// The game takes one choice from its command line, a caller's voice
+// (--voice); the other options only inform (usage, version), anything else is
+// refused, and all of it is settled before any display is opened. Qt's own
+// options (-style, -platform, -reverse, -display ...) are let through for
+// the QApplication to take.
 
 struct CommandLineAnswer {
     bool play = true; // false: print, then end with `status`
     int status = 0;
     QString standardOutput;
     QString standardError;
+    bool voice = false; // each call said aloud
 };
 
 // Reads a whole command line, the program's name first, and answers in the
@@ -31,8 +31,8 @@ CommandLineAnswer ReadCommandLine(const QStringList &arguments,
                                   const QTranslator *catalogue = nullptr);
 
 // Reads argv; when the game is not to start, prints the answer in the
-// player's language and gives the exit status. Needs no QCoreApplication.
-std::optional<int> AnswerCommandLine(int argc, char *argv[]);
+// player's language. Needs no QCoreApplication.
+CommandLineAnswer AnswerCommandLine(int argc, char *argv[]);
 
 } // namespace bingo
 

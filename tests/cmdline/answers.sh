@@ -28,6 +28,9 @@ cases=(
   "LANG=C.UTF-8|somefile|1||bingo: unexpected argument 'somefile' (see 'bingo --help')"
   "LANG=C.UTF-8|-style|1||bingo: missing value after '-style' (see 'bingo --help')"
   "LANG=C.UTF-8||1||bingo: needs a graphical session to start ($nowhere)"
+  # The voice is a choice of the game's: taken, and nothing is said of it
+  # before there is a display to play on.
+  "LANG=C.UTF-8|--voice|1||bingo: needs a graphical session to start ($nowhere)"
   # English first in the list is English, a catalogue after it or not.
   "LANGUAGE=en:de LANG=de_DE.UTF-8|--frobnicate|1||bingo: unknown option '--frobnicate' (see 'bingo --help')"
   "LANG=sv_SE.UTF-8|--help|0|Usage: bingo [options]|"
@@ -83,12 +86,12 @@ for language in $languages; do
   printf '%s\n' "${cases[@]}" | grep -qE "^(LANGUAGE=$language|LANG=${language}[._])" ||
     { echo "FAIL: no case above answers in '$language', one of the game's languages" >&2; failed=1; }
 done
-# Usage lists the two options, by their names in every language.
+# Usage lists the three options, by their names in every language.
 for language in C $languages; do
   locale=LANGUAGE=$language
   [[ $language == C ]] && locale=LANG=C.UTF-8
   run "$locale" --help >"$scratch/out"
-  for option in '-h, --help' '-v, --version'; do
+  for option in '-h, --help' '-v, --version' '--voice'; do
     grep -qF -- "$option" "$scratch/out" || { echo "FAIL: $locale --help does not list $option" >&2; failed=1; }
   done
 done

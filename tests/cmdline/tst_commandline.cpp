@@ -17,6 +17,8 @@ class tst_CommandLine : public QObject {
 private slots:
     void answersOrRefuses_data();
     void answersOrRefuses();
+    void voiceIsAskedFor_data();
+    void voiceIsAskedFor();
     void helpListsTheGamesOptionsOnly_data();
     void helpListsTheGamesOptionsOnly();
     void everyLanguageHasAHelpRow();
@@ -89,6 +91,13 @@ void tst_CommandLine::answersOrRefuses_data()
                                                  << refused("missing value after '-style'");
     QTest::newRow("value to --version") << QStringList{"--version=2"} << false << 1 << QString()
                                         << refused("unexpected value after '--version'");
+    QTest::newRow("value to --voice") << QStringList{"--voice=on"} << false << 1 << QString()
+                                      << refused("unexpected value after '--voice'");
+    QTest::newRow("help with the voice")
+        << QStringList{"--voice", "--help"} << false << 0
+        << ReadCommandLine({"bingo", "-h"}).standardOutput << QString();
+    QTest::newRow("the voice and a file") << QStringList{"--voice", "somefile"} << false << 1
+                                          << QString() << refused("unexpected argument 'somefile'");
 }
 
 void tst_CommandLine::answersOrRefuses()
@@ -104,6 +113,33 @@ void tst_CommandLine::answersOrRefuses()
     QCOMPARE(answer.status, status);
     QCOMPARE(answer.standardOutput, output);
     QCOMPARE(answer.standardError, error);
+}
+
+// The caller's voice is the one thing the command line chooses: on only when
+// asked for, in either form of the option, beside Qt's options too.
+void tst_CommandLine::voiceIsAskedFor_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // after the program's name
+    QTest::addColumn<bool>("voice");
+
+    QTest::newRow("nothing") << QStringList() << false;
+    QTest::newRow("a Qt option only") << QStringList{"-style", "Fusion"} << false;
+    QTest::newRow("--voice") << QStringList{"--voice"} << true;
+    QTest::newRow("-voice") << QStringList{"-voice"} << true;
+    QTest::newRow("among Qt's options")
+        << QStringList{"-style", "Fusion", "--voice", "-reverse"} << true;
+    QTest::newRow("twice") << QStringList{"--voice", "--voice"} << true;
+}
+
+void tst_CommandLine::voiceIsAskedFor()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, voice);
+
+    const CommandLineAnswer answer = ReadCommandLine(QStringList{"bingo"} + arguments);
+    QVERIFY(answer.play);
+    QCOMPARE(answer.voice, voice);
+    QCOMPARE(answer.standardOutput + answer.standardError, QString());
 }
 
 namespace {
@@ -169,9 +205,10 @@ void tst_CommandLine::helpListsTheGamesOptionsOnly()
     const QStringList parts = help.standardOutput.split(u'\n' + options + u'\n');
     QVERIFY2(parts.size() == 2, qPrintable(help.standardOutput));
     const QStringList lines = parts[1].split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.size(), 3);
     QVERIFY2(lines[0].startsWith("  -h, --help "), qPrintable(lines[0]));
     QVERIFY2(lines[1].startsWith("  -v, --version "), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith("  --voice "), qPrintable(lines[2]));
     if (catalogue) {
         const QString english = ReadCommandLine({"bingo", "--help"}).standardOutput;
         const QStringList englishLines = english.split(u'\n');

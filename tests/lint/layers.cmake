@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Bingo developers
 # Each layer includes only what lies below it: game/ nothing of Qt's and none
 # of the other folders; platform/'s folders each only those below it, from
-# the ground up controls, desktop, accessibility, then seams and startup
-# (neither of which the others reach), and none of them windows/. So no
+# the ground up controls, desktop, accessibility, startup, seams, and none
+# of them windows/. So no
 # arrow runs back up and no two folders need each other. An include is
 # resolved as the build resolves it: the including file's own folder first,
 # then the project's folders, then Qt's headers.
@@ -11,15 +11,15 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(platform platform/controls platform/desktop platform/accessibility platform/seams
-    platform/startup)
+set(platform platform/controls platform/desktop platform/accessibility platform/startup
+    platform/seams)
 set(folders game ${platform} windows resources translations)
 set(forbidden_game ${platform} windows resources translations qt)
 set(forbidden_platform/controls platform/desktop platform/accessibility platform/seams
     platform/startup windows)
 set(forbidden_platform/desktop platform/accessibility platform/seams platform/startup windows)
 set(forbidden_platform/accessibility platform/seams platform/startup windows)
-set(forbidden_platform/seams platform/startup windows)
+set(forbidden_platform/seams windows)
 set(forbidden_platform/startup platform/seams windows)
 
 # Where NAME, included from FOLDER, comes from: a folder's name, "qt", or

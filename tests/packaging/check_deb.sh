@@ -77,6 +77,10 @@ check_depends() {
   grep -qE "(^|, *)$abi \(= " <<<"$depends" || tree_fail "Depends does not pin $abi, which $core provides: $depends"
   grep -qE "(^|, *)qt6-translations-l10n( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
     tree_fail "Recommends lacks qt6-translations-l10n, Qt's own texts in the game's languages"
+  for want in qt6-speech-speechd-plugin speech-dispatcher; do
+    grep -qE "(^|, *)$want( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+      tree_fail "Recommends lacks $want, which the caller's voice (--voice) speaks through"
+  done
   while read -r clause; do
     satisfied=no
     while read -r alternative; do

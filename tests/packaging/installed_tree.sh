@@ -11,10 +11,11 @@ tree_fail() {
   exit 1
 }
 
-# The value of KEY in the [Desktop Entry] group of a desktop entry.
-desktop_entry_key() {
-  awk -v key="$2" '
-    /^\[/ { in_entry = ($0 == "[Desktop Entry]") }
+# The value of KEY in a group of a desktop entry, [Desktop Entry] unless
+# another is named.
+desktop_entry_key() { # desktop_entry_key FILE KEY [GROUP]
+  awk -v key="$2" -v group="[${3:-Desktop Entry}]" '
+    /^\[/ { in_entry = ($0 == group) }
     in_entry && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
   ' "$1"
 }
@@ -55,6 +56,22 @@ check_desktop_entry() {
   done
   [[ -x $usr/$BINGO_INSTALL_GAMESDIR/$(desktop_entry_key "$entry" Exec) ]] || tree_fail "Exec names no installed program"
   check_desktop_entry_languages "$entry"
+  check_desktop_voice_action "$entry"
+}
+
+# The launcher's second way in, the caller's voice: the same program with
+# --voice, named in each of the game's languages.
+check_desktop_voice_action() {
+  local entry=$1 action="Desktop Action voice" language exec got english
+  [[ ";$(desktop_entry_key "$entry" Actions)" == *";voice;"* ]] || tree_fail "desktop entry offers no voice action"
+  exec=$(desktop_entry_key "$entry" Exec "$action")
+  [[ $exec == "$(desktop_entry_key "$entry" Exec) --voice" ]] || tree_fail "the voice action runs '$exec'"
+  english=$(desktop_entry_key "$entry" Name "$action")
+  [[ -n $english ]] || tree_fail "the voice action has no Name"
+  for language in ${BINGO_LANGUAGES:?no languages given}; do
+    got=$(desktop_entry_key "$entry" "Name[$language]" "$action")
+    [[ -n $got && $got != "$english" ]] || tree_fail "the voice action has no Name[$language] of its own"
+  done
 }
 
 # Fails on a language given in a file that the game does not have
@@ -165,10 +182,11 @@ check_manual_page() {
   [[ -z $out ]] || tree_fail "man warns about the manual page: $out"
   zcat "$page" | grep -q "^\.TH BINGO 6 .*\"bingo $version\"" || tree_fail "manual page is not of version $version"
   out=$(LC_ALL=C MANWIDTH=200 man -l "$page" 2>/dev/null | col -b)
+  # Each option --help lists by name, before its description begins.
   while read -r option; do
     grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" <<<"$out" || tree_fail "manual page does not describe $option"
   done < <(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/$BINGO_INSTALL_GAMESDIR/bingo" --help |
-    grep -E '^ +-' | grep -oE -- '--?[a-z]+')
+    awk '/^ +-/ { for (i = 1; i <= NF && $i ~ /^-/; i++) { sub(/,$/, "", $i); print $i } }')
 }
 
 check_installed_tree() {

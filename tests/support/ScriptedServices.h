@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -57,6 +58,14 @@ public:
         announced.append({window, text});
     }
 
+    // With `voice` on, every call the caller's voice is given is said.
+    bool CallAloud(const QString &words) override
+    {
+        if (voice)
+            calledAloud.append(words);
+        return voice;
+    }
+
     void EndProcess() override { ++ended; }
 
     struct Announcement {
@@ -69,6 +78,8 @@ public:
     QList<bool> answers;                // true for Yes; Yes once the script runs out
     std::function<void()> whileBoxOpen; // runs as if the box were on screen
     int ended = 0;
+    bool voice = false; // the player asked for the caller's voice
+    QStringList calledAloud;
     // Each box runs modally; whileBoxOpen runs inside it, then it is answered.
     bool modal = false;
 
