@@ -2,29 +2,42 @@
 // SPDX-FileCopyrightText: 2026 The Bingo developers
 #include "RunGame.h"
 
+#include "ChooseNumLayout.h"
 #include "ClockRandom.h"
-#include "CommandLine.h"
 #include "DesktopServices.h"
 #include "GameApplication.h"
 #include "Module1.h"
-#include "UnworkableSettings.h"
+#include "Pictures.h"
+#include "PlayGameLayout.h"
+#include "StartRequest.h"
+#include "Twips.h"
 #include "WindowSystem.h"
 #include "frmChooseNum.h"
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace bingo {
+
+int LargestWindowSide()
+{
+    return std::max({Pixels(ChooseNumLayout::ClientWidth), Pixels(ChooseNumLayout::ClientHeight),
+                     Pixels(PlayGameLayout::ClientWidth), Pixels(PlayGameLayout::ClientHeight),
+                     ChoosePicture.Width, ChoosePicture.Height, PlayPicture.Width,
+                     PlayPicture.Height});
+}
 
 int RunGame(int argc, char *argv[], const std::function<void(frmChooseNum &)> &beforeShow)
 {
-    const CommandLineAnswer options = AnswerCommandLine(argc, argv);
-    if (!options.play)
-        return options.status;
-    if (!RefuseUnworkableSettings(argc, argv))
+    const StartRequest start = ReadStartRequest(argc, argv);
+    if (const std::optional<int> status = AnswerCommandLine(start.answer))
+        return *status;
+    if (!RefuseUnworkableSettings(start.settings, start.qt, ScaleBounds(LargestWindowSide())))
         return 1;
-    if (!ChooseWindowSystem(argc, argv))
+    if (!ChooseWindowSystem(start.qt))
         return 1;
-    if (!RefuseUndrawableScreen(argc, argv))
+    if (!RefuseUndrawableScreen(start.qt))
         return 1;
     KeepToTheSessionBus();
     QApplication app(argc, argv);
@@ -33,7 +46,7 @@ int RunGame(int argc, char *argv[], const std::function<void(frmChooseNum &)> &b
     Module1 state;
     ClockRandom random;
     DesktopServices services;
-    if (options.voice)
+    if (start.answer.voice)
         services.UseCallerVoice();
     frmChooseNum chooser(state, random, services);
     if (beforeShow)

@@ -15,6 +15,11 @@ class frmChooseNum;
 // chooser once it is built, just before it is first shown.
 int RunGame(int argc, char *argv[], const std::function<void(frmChooseNum &)> &beforeShow = {});
 
+// The longest side, in pixels at scale 1, of anything the game puts on the
+// screen: its two windows and the pictures they draw. The scales a player
+// may set are bounded by it.
+int LargestWindowSide();
+
 } // namespace bingo
 
 #endif

@@ -136,18 +136,13 @@ CommandLineAnswer ReadCommandLine(const QStringList &arguments, const QTranslato
     return play;
 }
 
-CommandLineAnswer AnswerCommandLine(int argc, char *argv[])
+std::optional<int> AnswerCommandLine(const CommandLineAnswer &answer)
 {
-    QStringList arguments;
-    arguments.reserve(argc);
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLineAnswer answer = ReadCommandLine(arguments, PlayerCatalogue());
-    if (!answer.play) {
-        std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
-        std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
-    }
-    return answer;
+    if (answer.play)
+        return std::nullopt;
+    std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
+    std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
+    return answer.status;
 }
 
 } // namespace bingo

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QTranslator;
 
 namespace bingo {
@@ -30,9 +32,9 @@ struct CommandLineAnswer {
 CommandLineAnswer ReadCommandLine(const QStringList &arguments,
                                   const QTranslator *catalogue = nullptr);
 
-// Reads argv; when the game is not to start, prints the answer in the
-// player's language. Needs no QCoreApplication.
-CommandLineAnswer AnswerCommandLine(int argc, char *argv[]);
+// When the game is not to start, prints the answer and gives the status to
+// end with; nothing when it plays. Needs no QCoreApplication.
+std::optional<int> AnswerCommandLine(const CommandLineAnswer &answer);
 
 } // namespace bingo
 

@@ -19,23 +19,35 @@ bool TakesValue(const char *name)
 
 } // namespace
 
-QByteArray QtOptionValue(int argc, char *argv[], const char *wanted)
+QtOptionValues ReadQtOptions(int argc, char *argv[])
 {
-    QByteArray value;
+    QtOptionValues values;
+    const QByteArray styleSheetEquals = "stylesheet=";
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
         if (!arg || arg[0] != '-')
             continue;
         const char *name = arg + (arg[1] == '-' ? 2 : 1);
+        // QApplication alone also takes its style sheet as one word.
+        if (QByteArray(name).startsWith(styleSheetEquals)) {
+            values.styleSheet = QByteArray(name).sliced(styleSheetEquals.size());
+            continue;
+        }
         if (!TakesValue(name))
             continue;
         if (i + 1 >= argc)
             break;
-        ++i;
-        if (std::strcmp(name, wanted) == 0)
-            value = argv[i];
+        const QByteArray value = argv[++i];
+        if (std::strcmp(name, "platform") == 0)
+            values.platform = value;
+        else if (std::strcmp(name, "platformpluginpath") == 0)
+            values.platformPluginPath = value;
+        else if (std::strcmp(name, "display") == 0)
+            values.display = value;
+        else if (std::strcmp(name, "stylesheet") == 0)
+            values.styleSheet = value;
     }
-    return value;
+    return values;
 }
 
 } // namespace bingo

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 namespace bingo {
 
 // The options that QGuiApplication, QApplication and the xcb plugin of Qt 6.4
@@ -27,10 +29,17 @@ inline constexpr QtOption QtOptions[] = {
 };
 // clang-format on
 
-// The value of an option as Qt reads it ("-name value" or "--name value",
-// the last one counting), with the values of the other options skipped;
-// empty when it is not given.
-QByteArray QtOptionValue(int argc, char *argv[], const char *name);
+// The values of the options of Qt's that the start-up looks at before Qt
+// does, read as Qt reads them ("-name value" or "--name value", the last one
+// counting, with the values of the other options skipped); empty when not
+// given.
+struct QtOptionValues {
+    QByteArray platform;                  // -platform
+    QByteArray platformPluginPath;        // -platformpluginpath
+    QByteArray display;                   // -display
+    std::optional<QByteArray> styleSheet; // -stylesheet FILE or -stylesheet=FILE
+};
+QtOptionValues ReadQtOptions(int argc, char *argv[]);
 
 } // namespace bingo
 

@@ -56,27 +56,27 @@ QString Number(double value)
 // The refusals, one line each. Setting names (QT_SCALE_FACTOR, -platform ...)
 // stay as they are typed.
 
-QString ScaleRefusal(const Texts &text, const QByteArray &value)
+QString ScaleRefusal(const Texts &text, const QByteArray &value, const ScaleBounds &bounds)
 {
     //: %1 the value the player set, %2 and %3 the least and the largest
     //: scale, as in "from 0.5 to 51 times".
     return text(QT_TRANSLATE_NOOP("UnworkableSettings",
                                   "QT_SCALE_FACTOR=%1 cannot work: the game's "
                                   "windows can be scaled from %2 to %3 times"))
-        .arg(Quoted(text, value), Number(MinScale), Number(MaxScale));
+        .arg(Quoted(text, value), Number(MinScale), Number(bounds.MaxScale));
 }
 
-QString ScreenScaleRefusal(const Texts &text, const QByteArray &entry)
+QString ScreenScaleRefusal(const Texts &text, const QByteArray &entry, const ScaleBounds &bounds)
 {
     //: %1 one screen's entry of the list the player set, %2 and %3 the
     //: least and the largest factor.
     return text(QT_TRANSLATE_NOOP("UnworkableSettings",
                                   "QT_SCREEN_SCALE_FACTORS entry %1 cannot work: "
                                   "a screen's factor is a number from %2 to %3"))
-        .arg(Quoted(text, entry), Number(MinScale), Number(MaxScale));
+        .arg(Quoted(text, entry), Number(MinScale), Number(bounds.MaxScale));
 }
 
-QString FontDpiRefusal(const Texts &text, const QByteArray &value)
+QString FontDpiRefusal(const Texts &text, const QByteArray &value, const ScaleBounds &bounds)
 {
     //: %1 the value the player set, %2 and %3 the least and the largest
     //: number of dots per inch.
@@ -85,10 +85,11 @@ QString FontDpiRefusal(const Texts &text, const QByteArray &value)
                                   "number of dots per inch from %2 to %3"))
         .arg(Quoted(text, value))
         .arg(MinFontDpi)
-        .arg(MaxFontDpi);
+        .arg(bounds.MaxFontDpi);
 }
 
-QString TogetherRefusal(const Texts &text, const QStringList &settings, double scale)
+QString TogetherRefusal(const Texts &text, const QStringList &settings, double scale,
+                        const ScaleBounds &bounds)
 {
     //: Stands between two settings, as in "QT_SCALE_FACTOR=40 and QT_FONT_DPI=960".
     const QString between = text(QT_TRANSLATE_NOOP("UnworkableSettings", " and "));
@@ -97,7 +98,7 @@ QString TogetherRefusal(const Texts &text, const QStringList &settings, double s
     return text(QT_TRANSLATE_NOOP("UnworkableSettings",
                                   "%1 together scale the game's windows %2 times: "
                                   "they can be scaled from %3 to %4 times"))
-        .arg(settings.join(between), Number(scale), Number(MinScale), Number(MaxScale));
+        .arg(settings.join(between), Number(scale), Number(MinScale), Number(bounds.MaxScale));
 }
 
 QString PlatformRefusal(const Texts &text, const QByteArray &source, const QByteArray &value,
@@ -161,26 +162,9 @@ std::optional<QByteArray> Setting(const char *name)
     return value.isEmpty() ? std::nullopt : std::optional(value);
 }
 
-// -stylesheet FILE, or -stylesheet=FILE, either with one dash or two; the
-// last one counts, as in QApplication.
-std::optional<QByteArray> StyleSheetOption(int argc, char *argv[])
+bool Sane(double scale, const ScaleBounds &bounds)
 {
-    std::optional<QByteArray> path;
-    for (int i = 1; i < argc; ++i) {
-        QByteArray arg = argv[i];
-        if (arg.startsWith("--"))
-            arg.remove(0, 1);
-        if (arg == "-stylesheet" && i + 1 < argc)
-            path = argv[++i];
-        else if (arg.startsWith("-stylesheet="))
-            path = arg.sliced(int(std::strlen("-stylesheet=")));
-    }
-    return path;
-}
-
-bool Sane(double scale)
-{
-    return std::isfinite(scale) && scale >= MinScale && scale <= MaxScale;
+    return std::isfinite(scale) && scale >= MinScale && scale <= bounds.MaxScale;
 }
 
 // Qt reads the scale factors as numbers, the DPI as a whole number.
@@ -191,14 +175,15 @@ std::optional<double> Decimal(const QByteArray &text)
     return ok ? std::optional(value) : std::nullopt;
 }
 
-std::optional<QString> ScaleProblem(const Texts &text, const StartSettings &settings)
+std::optional<QString> ScaleProblem(const Texts &text, const StartSettings &settings,
+                                    const ScaleBounds &bounds)
 {
     double scale = 1;
     QStringList set;
     if (settings.scaleFactor) {
         const std::optional<double> factor = Decimal(*settings.scaleFactor);
-        if (!factor || !Sane(*factor))
-            return ScaleRefusal(text, *settings.scaleFactor);
+        if (!factor || !Sane(*factor, bounds))
+            return ScaleRefusal(text, *settings.scaleFactor, bounds);
         scale = *factor;
         set << QStringLiteral("QT_SCALE_FACTOR=") + QString::fromLocal8Bit(*settings.scaleFactor);
     }
@@ -208,8 +193,8 @@ std::optional<QString> ScaleProblem(const Texts &text, const StartSettings &sett
     if (settings.fontDpi) {
         bool ok = false;
         const int dpi = settings.fontDpi->trimmed().toInt(&ok, 0);
-        if (!ok || dpi < MinFontDpi || dpi > MaxFontDpi)
-            return FontDpiRefusal(text, *settings.fontDpi);
+        if (!ok || dpi < MinFontDpi || dpi > bounds.MaxFontDpi)
+            return FontDpiRefusal(text, *settings.fontDpi, bounds);
     }
     QStringList screenSet = set;
     if (settings.screenScaleFactors) {
@@ -220,8 +205,8 @@ std::optional<QString> ScaleProblem(const Texts &text, const StartSettings &sett
             const qsizetype equals = entry.lastIndexOf('=');
             const std::optional<double> factor =
                 Decimal(equals > 0 ? entry.sliced(equals + 1) : entry);
-            if (!factor || !Sane(*factor))
-                return ScreenScaleRefusal(text, entry);
+            if (!factor || !Sane(*factor, bounds))
+                return ScreenScaleRefusal(text, entry, bounds);
             screens << *factor;
         }
         screenSet << QStringLiteral("QT_SCREEN_SCALE_FACTORS=")
@@ -232,8 +217,8 @@ std::optional<QString> ScaleProblem(const Texts &text, const StartSettings &sett
         screenSet << QStringLiteral("QT_FONT_DPI=") + QString::fromLocal8Bit(*settings.fontDpi);
     }
     for (double screen : screens) {
-        if (!Sane(scale * screen))
-            return TogetherRefusal(text, screenSet, scale * screen);
+        if (!Sane(scale * screen, bounds))
+            return TogetherRefusal(text, screenSet, scale * screen, bounds);
     }
     return std::nullopt;
 }
@@ -296,10 +281,10 @@ std::optional<QString> StyleSheetProblem(const Texts &text, const QByteArray &pa
     return std::nullopt;
 }
 
-QStringList PlatformFolders(int argc, char *argv[])
+QStringList PlatformFolders(const QtOptionValues &options)
 {
     QStringList folders;
-    QByteArray direct = QtOptionValue(argc, argv, "platformpluginpath");
+    QByteArray direct = options.platformPluginPath;
     if (direct.isEmpty())
         direct = qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH");
     if (!direct.isEmpty())
@@ -326,28 +311,27 @@ void Print(const QString &line)
 
 } // namespace
 
-StartSettings ReadStartSettings(int argc, char *argv[])
+StartSettings ReadStartSettings(const QtOptionValues &options)
 {
     StartSettings settings;
     settings.scaleFactor = Setting("QT_SCALE_FACTOR");
     settings.screenScaleFactors = Setting("QT_SCREEN_SCALE_FACTORS");
     settings.fontDpi = Setting("QT_FONT_DPI");
     // The command line's platform comes before the environment's.
-    const QByteArray option = QtOptionValue(argc, argv, "platform");
-    if (!option.isEmpty()) {
-        settings.platform = option;
+    if (!options.platform.isEmpty()) {
+        settings.platform = options.platform;
         settings.platformSource = "-platform";
     } else if ((settings.platform = Setting("QT_QPA_PLATFORM"))) {
         settings.platformSource = "QT_QPA_PLATFORM";
     }
-    settings.styleSheet = StyleSheetOption(argc, argv);
+    settings.styleSheet = options.styleSheet;
     return settings;
 }
 
-QStringList AvailablePlatforms(int argc, char *argv[])
+QStringList AvailablePlatforms(const QtOptionValues &options)
 {
     QStringList keys;
-    for (const QString &folder : PlatformFolders(argc, argv)) {
+    for (const QString &folder : PlatformFolders(options)) {
         const QFileInfoList files =
             QDir(folder).entryInfoList({QStringLiteral("*.so")}, QDir::Files);
         for (const QFileInfo &file : files) {
@@ -368,12 +352,13 @@ QStringList AvailablePlatforms(int argc, char *argv[])
 }
 
 std::optional<QString> UnworkableSetting(const StartSettings &settings,
-                                         const QStringList &platforms, const QTranslator *catalogue)
+                                         const QStringList &platforms, const ScaleBounds &bounds,
+                                         const QTranslator *catalogue)
 {
     const Texts text(catalogue, "UnworkableSettings");
     if (auto problem = PlatformProblem(text, settings, platforms))
         return problem;
-    if (auto problem = ScaleProblem(text, settings))
+    if (auto problem = ScaleProblem(text, settings, bounds))
         return problem;
     if (settings.styleSheet)
         return StyleSheetProblem(text, *settings.styleSheet);
@@ -388,27 +373,26 @@ std::optional<QString> UndrawableScreen(int depth, const QByteArray &display,
     return DepthRefusal(Texts(catalogue, "UnworkableSettings"), depth, display);
 }
 
-bool RefuseUnworkableSettings(int argc, char *argv[])
+bool RefuseUnworkableSettings(const StartSettings &settings, const QtOptionValues &options,
+                              const ScaleBounds &bounds)
 {
-    const StartSettings settings = ReadStartSettings(argc, argv);
-    const QStringList platforms =
-        settings.platform ? AvailablePlatforms(argc, argv) : QStringList();
+    const QStringList platforms = settings.platform ? AvailablePlatforms(options) : QStringList();
     const std::optional<QString> refusal =
-        UnworkableSetting(settings, platforms, PlayerCatalogue());
+        UnworkableSetting(settings, platforms, bounds, PlayerCatalogue());
     if (refusal)
         Print(*refusal);
     return !refusal;
 }
 
-bool RefuseUndrawableScreen(int argc, char *argv[])
+bool RefuseUndrawableScreen(const QtOptionValues &options)
 {
     // Only where Qt is to start on X11: the platform it tries first.
-    QByteArray platforms = QtOptionValue(argc, argv, "platform");
+    QByteArray platforms = options.platform;
     if (platforms.isEmpty())
         platforms = qgetenv("QT_QPA_PLATFORM");
     if (platforms.split(';').first().split(':').first().toLower() != "xcb")
         return true;
-    QByteArray display = QtOptionValue(argc, argv, "display");
+    QByteArray display = options.display;
     if (display.isEmpty())
         display = qgetenv("DISPLAY");
     int screenNumber = 0;

@@ -3,6 +3,8 @@
 #ifndef BINGO_PLATFORM_UNWORKABLESETTINGS_H
 #define BINGO_PLATFORM_UNWORKABLESETTINGS_H
 
+#include "QtOptions.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -20,14 +22,8 @@ namespace bingo {
 // works is left for Qt as it is.
 
 namespace SettingBounds {
-// The widest window the game draws: the play window's picture, 640 x 451
-// design pixels (its client area is 630 wide; the chooser is 377 x 313).
-inline constexpr int LargestWindowSide = 640;
 // X11 places and sizes windows in 16-bit signed numbers.
 inline constexpr int LargestScreenSide = 32767;
-// The play window must fit on the largest screen X11 can have: 32767 / 640
-// is 51.2, and the largest whole scale below it is 51 (32640 px).
-inline constexpr double MaxScale = LargestScreenSide / LargestWindowSide;
 // Below half its size the game's smallest text (8.25 pt, 11 px at scale 1)
 // falls under 6 px, where its digits run together, and the play window
 // under 320 x 226; half is also what a scale of 0.5 on a screen of scale 1
@@ -35,8 +31,7 @@ inline constexpr double MaxScale = LargestScreenSide / LargestWindowSide;
 inline constexpr double MinScale = 0.5;
 // QT_FONT_DPI scales the windows by its ratio to this.
 inline constexpr int BaseDpi = 96;
-inline constexpr int MinFontDpi = 48;   // BaseDpi x MinScale
-inline constexpr int MaxFontDpi = 4896; // BaseDpi x MaxScale
+inline constexpr int MinFontDpi = 48; // BaseDpi x MinScale
 // The game's own style is a few hundred bytes; a whole desktop's theme of
 // style sheets stays under a few hundred kilobytes.
 inline constexpr qint64 MaxStyleSheetBytes = 1 << 20;
@@ -44,6 +39,20 @@ inline constexpr qint64 MaxStyleSheetBytes = 1 << 20;
 // window stays black.
 inline constexpr int MinColourDepth = 15;
 } // namespace SettingBounds
+
+// The largest scales the game can be drawn at, which its largest window or
+// picture fixes: the largest whole scale at which that side still fits on
+// the largest screen X11 can have (for the play window's picture, 640 px:
+// 32767 / 640 is 51.2, so 51, 32640 px).
+struct ScaleBounds {
+    constexpr explicit ScaleBounds(int largestWindowSide)
+        : MaxScale(SettingBounds::LargestScreenSide / largestWindowSide),
+          MaxFontDpi(SettingBounds::BaseDpi
+                     * (SettingBounds::LargestScreenSide / largestWindowSide))
+    {}
+    double MaxScale;
+    int MaxFontDpi; // BaseDpi x MaxScale
+};
 
 // What the player set, as Qt would read it; an unset or empty variable is
 // absent.
@@ -56,18 +65,18 @@ struct StartSettings {
     std::optional<QByteArray> styleSheet;         // -stylesheet FILE
 };
 
-StartSettings ReadStartSettings(int argc, char *argv[]);
+StartSettings ReadStartSettings(const QtOptionValues &options);
 
 // The platforms this Qt can start, by the keys of the plugins in the folders
 // Qt searches (-platformpluginpath or QT_QPA_PLATFORM_PLUGIN_PATH,
 // QT_PLUGIN_PATH, its own plugin folder, the program's folder).
-QStringList AvailablePlatforms(int argc, char *argv[]);
+QStringList AvailablePlatforms(const QtOptionValues &options);
 
 // The line that refuses the first setting that cannot work, without the
 // program's name or a newline, in the catalogue's language (English when
 // null); nothing when all of them can.
 std::optional<QString> UnworkableSetting(const StartSettings &settings,
-                                         const QStringList &platforms,
+                                         const QStringList &platforms, const ScaleBounds &bounds,
                                          const QTranslator *catalogue = nullptr);
 
 // The line that refuses a screen of this colour depth, or nothing.
@@ -76,10 +85,11 @@ std::optional<QString> UndrawableScreen(int depth, const QByteArray &display,
 
 // Print the refusal in the player's language and give false when a setting
 // cannot work.
-bool RefuseUnworkableSettings(int argc, char *argv[]);
+bool RefuseUnworkableSettings(const StartSettings &settings, const QtOptionValues &options,
+                              const ScaleBounds &bounds);
 // Once the window system is chosen: the same for an X screen whose colours
 // the game cannot draw.
-bool RefuseUndrawableScreen(int argc, char *argv[]);
+bool RefuseUndrawableScreen(const QtOptionValues &options);
 
 } // namespace bingo
 

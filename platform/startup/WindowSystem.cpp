@@ -43,9 +43,9 @@ QString Named(const char *source, const QByteArray &name)
 }
 
 // As the xcb plugin connects: -display, else DISPLAY.
-Attempt TryX(int argc, char *argv[])
+Attempt TryX(const QtOptionValues &options)
 {
-    QByteArray display = QtOptionValue(argc, argv, "display");
+    QByteArray display = options.display;
     if (display.isEmpty())
         display = qgetenv("DISPLAY");
     if (display.isEmpty())
@@ -107,9 +107,9 @@ Attempt TryWayland()
 
 } // namespace
 
-bool ChooseWindowSystem(int argc, char *argv[])
+bool ChooseWindowSystem(const QtOptionValues &options)
 {
-    QByteArray chosen = QtOptionValue(argc, argv, "platform");
+    QByteArray chosen = options.platform;
     if (chosen.isEmpty())
         chosen = qgetenv("QT_QPA_PLATFORM");
     const bool playerChose = !chosen.isEmpty();
@@ -128,7 +128,7 @@ bool ChooseWindowSystem(int argc, char *argv[])
             attempt.failure =
                 Named(QT_TRANSLATE_NOOP("WindowSystem", "no platform is named in \"%1\""), chosen);
         else if (name == "xcb")
-            attempt = TryX(argc, argv);
+            attempt = TryX(options);
         else if (name.startsWith("wayland"))
             attempt = TryWayland();
         else // offscreen, minimal, vnc...: no display to try

@@ -3,6 +3,8 @@
 #ifndef BINGO_PLATFORM_WINDOWSYSTEM_H
 #define BINGO_PLATFORM_WINDOWSYSTEM_H
 
+#include "QtOptions.h"
+
 namespace bingo {
 
 // Before the QApplication exists: the window system the game runs on.
@@ -16,7 +18,7 @@ namespace bingo {
 //
 // Returns false, after one line on stderr, when no display of the platforms
 // Qt is to try can be reached: Qt would abort there.
-bool ChooseWindowSystem(int argc, char *argv[]);
+bool ChooseWindowSystem(const QtOptionValues &options);
 
 } // namespace bingo
 

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Bingo developers
 #include "Pictures.h"
+#include "RunGame.h"
 #include "UnworkableSettings.h"
+#include "frmChooseNum.h"
+#include "frmPlayGame.h"
+
+#include "ScriptedGame.h"
+#include "ScriptedServices.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -62,20 +68,25 @@ void tst_UnworkableSettings::initTestCase()
     QVERIFY(QDir(m_files.path()).mkdir("folder.qss"));
 }
 
-// The bounds hold for the windows the game has: the largest at the largest
-// scale fits on an X screen.
+// The bounds hold for the windows the game really makes and the pictures
+// they draw: the largest of them at the largest scale fits on an X screen,
+// and one scale more would not.
 void tst_UnworkableSettings::boundsFitTheWindows()
 {
     using namespace SettingBounds;
-    for (const Picture *picture : {&ChoosePicture, &PlayPicture}) {
-        QVERIFY(picture->Width <= LargestWindowSide);
-        QVERIFY(picture->Height <= LargestWindowSide);
-    }
-    // The largest whole scale at which the widest window fits on the screen.
-    QVERIFY(LargestWindowSide * MaxScale <= LargestScreenSide);
-    QVERIFY(LargestWindowSide * (MaxScale + 1) > LargestScreenSide);
+    ScriptedGame<ScriptedServices> game;
+    QVERIFY(game.start());
+    int largest = 0;
+    for (const QSize size : {game.chooser->size(), game.play()->size(),
+                             QSize(ChoosePicture.Width, ChoosePicture.Height),
+                             QSize(PlayPicture.Width, PlayPicture.Height)})
+        largest = std::max({largest, size.width(), size.height()});
+    QCOMPARE(LargestWindowSide(), largest);
+    const ScaleBounds bounds(LargestWindowSide());
+    QVERIFY(largest * bounds.MaxScale <= LargestScreenSide);
+    QVERIFY(largest * (bounds.MaxScale + 1) > LargestScreenSide);
     QCOMPARE(MinFontDpi, int(BaseDpi * MinScale));
-    QCOMPARE(MaxFontDpi, int(BaseDpi * MaxScale));
+    QCOMPARE(bounds.MaxFontDpi, int(BaseDpi * bounds.MaxScale));
 }
 
 void tst_UnworkableSettings::decides_data()
@@ -193,7 +204,8 @@ void tst_UnworkableSettings::decides()
     if (!styleSheet.isEmpty())
         settings.styleSheet = QFile::encodeName(
             styleSheet.startsWith(u'/') ? styleSheet : m_files.filePath(styleSheet));
-    const std::optional<QString> line = UnworkableSetting(settings, Platforms);
+    const std::optional<QString> line =
+        UnworkableSetting(settings, Platforms, ScaleBounds(LargestWindowSide()));
     if (refusal.isEmpty()) {
         QVERIFY2(!line, qPrintable(line.value_or(QString())));
         return;
@@ -254,7 +266,7 @@ void tst_UnworkableSettings::readsTheCommandLineAsQtDoes()
     std::vector<char *> argv;
     for (QByteArray &word : words)
         argv.push_back(word.data());
-    const StartSettings settings = ReadStartSettings(int(argv.size()), argv.data());
+    const StartSettings settings = ReadStartSettings(ReadQtOptions(int(argv.size()), argv.data()));
     qunsetenv("QT_QPA_PLATFORM");
     QCOMPARE(settings.platform, platform);
     QCOMPARE(settings.platformSource, source);
@@ -264,9 +276,7 @@ void tst_UnworkableSettings::readsTheCommandLineAsQtDoes()
 // Debian's Qt has these platforms; the game names what it finds.
 void tst_UnworkableSettings::findsThisQtsPlatforms()
 {
-    char name[] = "bingo";
-    char *argv[] = {name, nullptr};
-    QStringList found = AvailablePlatforms(1, argv);
+    QStringList found = AvailablePlatforms(QtOptionValues{});
     for (const char *platform : {"xcb", "offscreen", "minimal"})
         QVERIFY2(found.contains(QLatin1String(platform)), qPrintable(found.join(u' ')));
     QCOMPARE(found.removeDuplicates(), 0);
@@ -298,5 +308,5 @@ void tst_UnworkableSettings::refusesScreensItCannotDraw()
                             .arg(depth));
 }
 
-QTEST_GUILESS_MAIN(tst_UnworkableSettings)
+QTEST_MAIN(tst_UnworkableSettings)
 #include "tst_unworkablesettings.moc"

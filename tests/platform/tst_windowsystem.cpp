@@ -199,7 +199,7 @@ void tst_WindowSystem::choosesAndRefuses()
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    QCOMPARE(ChooseWindowSystem(int(words.size()), argv.data()), starts);
+    QCOMPARE(ChooseWindowSystem(ReadQtOptions(int(words.size()), argv.data())), starts);
     QCOMPARE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? qEnvironmentVariable("QT_QPA_PLATFORM")
                                                           : QStringLiteral("-"),
              platform);
