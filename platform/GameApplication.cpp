@@ -1,14 +1,54 @@
 #include "GameApplication.h"
 
 #include "Logging.h"
+#include "ProgramVersion.h"
 #include "ReachableWindows.h"
 #include "Translations.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
 
+#include <unistd.h>
+
 namespace bingo {
+
+namespace {
+
+// Written when a thread cannot start, when there may be no memory to make
+// it in: made while there still is.
+QByteArray NoThreadLine;
+QtMessageHandler NextHandler = nullptr;
+
+void EndAtAThreadNotStarted(QtMsgType type, const QMessageLogContext &context,
+                            const QString &message)
+{
+    // Qt says so as a critical message, with the system's reason after it.
+    if (message.startsWith(u"QThread::start: Thread creation error")) {
+        // Qt's own data and threads are in the middle of things: nothing of
+        // them is run down, the line is written and the process ends.
+        const ssize_t written =
+            ::write(STDERR_FILENO, NoThreadLine.constData(), size_t(NoThreadLine.size()));
+        static_cast<void>(written);
+        ::_exit(1);
+    }
+    NextHandler(type, context, message);
+}
+
+// The game's icon at each size the program carries, drawn for that size.
+QIcon GameIcon()
+{
+    QIcon icon;
+    for (const QFileInfo &file : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files)) {
+        const int side = file.completeBaseName().toInt();
+        icon.addFile(file.filePath(), QSize(side, side));
+    }
+    return icon;
+}
+
+} // namespace
 
 void KeepToTheSessionBus()
 {
@@ -21,10 +61,28 @@ void KeepToTheSessionBus()
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
+void EndWhereNoThreadStarts()
+{
+    //: One line on the terminal when the system would not start a thread the
+    //: game needs: %1 is the program's name (keep it); "ulimit -v" is a
+    //: command, kept as it is.
+    NoThreadLine = Translated(PlayerCatalogue(), "GameApplication",
+                              QT_TRANSLATE_NOOP("GameApplication",
+                                                "%1: cannot go on: the system would not start a "
+                                                "thread for the game (is a memory limit, ulimit "
+                                                "-v, too tight?)"))
+                       .arg(QStringLiteral(BINGO_PROGRAM_NAME))
+                       .toLocal8Bit()
+                   + '\n';
+    NextHandler = qInstallMessageHandler(EndAtAThreadNotStarted);
+}
+
 void SetUpGameApplication()
 {
     QApplication::setApplicationName(QStringLiteral("bingo"));
     QApplication::setDesktopFileName(QStringLiteral("page.bingo.bingo"));
+    // Every window and box of the game shows it, in whatever switcher.
+    QApplication::setWindowIcon(GameIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     KeepWindowsReachable();
     TranslateInto(QLocale::system());

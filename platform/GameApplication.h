@@ -11,7 +11,14 @@ namespace bingo {
 // bridge that outlives the game; the bridge is told there is none.
 void KeepToTheSessionBus();
 
-// Once it exists: the names the desktop knows the game by, windows that are
+// Before the QApplication exists: Qt starts threads as it goes (its event
+// reader, its bus, its pool of drawing threads) and, when the system will not
+// start one (a tight memory limit), the work handed to it is lost and the
+// game waits for it for ever. The game then says so in one line on stderr
+// and ends with status 1.
+void EndWhereNoThreadStarts();
+
+// Once it exists: the names and the icon the desktop knows the game by, windows that are
 // only ever hidden, so that the game ends on its own commands alone, windows
 // that no minimise can lose, and the player's language.
 void SetUpGameApplication();

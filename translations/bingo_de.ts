@@ -73,6 +73,14 @@ Wie gespielt wird, steht in bingo(6).</translation>
     </message>
 </context>
 <context>
+    <name>GameApplication</name>
+    <message>
+        <source>%1: cannot go on: the system would not start a thread for the game (is a memory limit, ulimit -v, too tight?)</source>
+        <extracomment>One line on the terminal when the system would not start a thread the game needs: %1 is the program&apos;s name (keep it); &quot;ulimit -v&quot; is a command, kept as it is.</extracomment>
+        <translation>%1: kann nicht weiter: das System startet keinen Thread für das Spiel (ist eine Speichergrenze, ulimit -v, zu eng?)</translation>
+    </message>
+</context>
+<context>
     <name>UnworkableSettings</name>
     <message>
         <source>&apos;%1&apos;</source>

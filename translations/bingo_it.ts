@@ -73,6 +73,14 @@ bingo(6) per sapere come si gioca.</translation>
     </message>
 </context>
 <context>
+    <name>GameApplication</name>
+    <message>
+        <source>%1: cannot go on: the system would not start a thread for the game (is a memory limit, ulimit -v, too tight?)</source>
+        <extracomment>One line on the terminal when the system would not start a thread the game needs: %1 is the program&apos;s name (keep it); &quot;ulimit -v&quot; is a command, kept as it is.</extracomment>
+        <translation>%1: impossibile proseguire: il sistema non avvia un thread per il gioco (un limite di memoria, ulimit -v, è troppo stretto?)</translation>
+    </message>
+</context>
+<context>
     <name>UnworkableSettings</name>
     <message>
         <source>&apos;%1&apos;</source>

@@ -73,6 +73,14 @@ para saber como jogar.</translation>
     </message>
 </context>
 <context>
+    <name>GameApplication</name>
+    <message>
+        <source>%1: cannot go on: the system would not start a thread for the game (is a memory limit, ulimit -v, too tight?)</source>
+        <extracomment>One line on the terminal when the system would not start a thread the game needs: %1 is the program&apos;s name (keep it); &quot;ulimit -v&quot; is a command, kept as it is.</extracomment>
+        <translation>%1: não é possível continuar: o sistema não inicia uma thread para o jogo (um limite de memória, ulimit -v, está apertado demais?)</translation>
+    </message>
+</context>
+<context>
     <name>UnworkableSettings</name>
     <message>
         <source>&apos;%1&apos;</source>

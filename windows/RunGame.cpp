@@ -24,6 +24,7 @@ int RunGame(int argc, char *argv[], const std::function<void(frmChooseNum &)> &b
     if (!RefuseUndrawableScreen(argc, argv))
         return 1;
     KeepToTheSessionBus();
+    EndWhereNoThreadStarts();
     QApplication app(argc, argv);
     SetUpGameApplication();
 
