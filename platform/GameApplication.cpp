@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QLocale>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace bingo {
@@ -75,6 +76,11 @@ void EndWhereNoThreadStarts()
                        .toLocal8Bit()
                    + '\n';
     NextHandler = qInstallMessageHandler(EndAtAThreadNotStarted);
+    // Each thread that allocates would reserve 64 MB of address space for an
+    // arena of its own; under a limit of the address space those, not what
+    // the game uses, would leave no room for the next thread's stack. The
+    // game's few threads share one.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 void SetUpGameApplication()

@@ -15,7 +15,8 @@ void KeepToTheSessionBus();
 // reader, its bus, its pool of drawing threads) and, when the system will not
 // start one (a tight memory limit), the work handed to it is lost and the
 // game waits for it for ever. The game then says so in one line on stderr
-// and ends with status 1.
+// and ends with status 1. Its threads take no more address space than they
+// need.
 void EndWhereNoThreadStarts();
 
 // Once it exists: the names and the icon the desktop knows the game by, windows that are
