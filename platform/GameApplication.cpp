@@ -10,9 +10,14 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
+#include <QThread>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 namespace bingo {
 
@@ -38,6 +43,24 @@ void EndAtAThreadNotStarted(QtMsgType type, const QMessageLogContext &context,
     NextHandler(type, context, message);
 }
 
+// The most files the game has open at once beside those it was started with:
+// the display's socket, the buses', fonts and pictures being read, and an
+// eventfd for each thread (Qt's pool grows to one thread a core) and for the
+// main one.
+int FilesAtOnce()
+{
+    return 24 + QThread::idealThreadCount();
+}
+
+// The descriptors open below `limit`.
+int OpenFiles(rlim_t limit)
+{
+    int open = 0;
+    for (rlim_t fd = 0; fd < limit; ++fd)
+        open += fcntl(int(fd), F_GETFD) != -1;
+    return open;
+}
+
 // The game's icon at each size the program carries, drawn for that size.
 QIcon GameIcon()
 {
@@ -60,6 +83,41 @@ void KeepToTheSessionBus()
         return;
     qCDebug(lcBingo) << "no session bus: none is started, and no screen reader hears the game";
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+bool MakeRoomForOpenFiles()
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return true;
+    // Past a few thousand there is room whatever is open, and no need to count.
+    constexpr rlim_t Plenty = 4096;
+    if (files.rlim_cur >= Plenty)
+        return true;
+    const int open = OpenFiles(files.rlim_cur);
+    const rlim_t wanted = rlim_t(open + FilesAtOnce());
+    if (files.rlim_cur >= wanted)
+        return true;
+    if (files.rlim_max == RLIM_INFINITY || files.rlim_max >= wanted) {
+        files.rlim_cur = wanted;
+        if (setrlimit(RLIMIT_NOFILE, &files) == 0)
+            return true;
+    }
+    //: One line on the terminal when the limit of open files is too low: %1
+    //: is the program's name (keep it), %2 how many files the game may keep
+    //: open at once, %3 the limit ("ulimit -n" is a command, kept as it is)
+    //: and %4 how many files were open already when the game started.
+    const QString line =
+        Translated(PlayerCatalogue(), "GameApplication",
+                   QT_TRANSLATE_NOOP("GameApplication",
+                                     "%1: cannot start: it needs %2 files open at once, and the "
+                                     "limit of open files (ulimit -n) is %3 with %4 open already"))
+            .arg(QStringLiteral(BINGO_PROGRAM_NAME))
+            .arg(FilesAtOnce())
+            .arg(qulonglong(files.rlim_max == RLIM_INFINITY ? files.rlim_cur : files.rlim_max))
+            .arg(open);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    return false;
 }
 
 void EndWhereNoThreadStarts()

@@ -11,6 +11,13 @@ namespace bingo {
 // bridge that outlives the game; the bridge is told there is none.
 void KeepToTheSessionBus();
 
+// Before the QApplication exists: Qt and GLib abort where they cannot open a
+// file they need (a pipe, an eventfd for each thread, the display's socket).
+// A limit of open files (ulimit -n) too low for the game is raised as far as
+// the hard limit lets it; where that is not enough, false after one line on
+// stderr.
+bool MakeRoomForOpenFiles();
+
 // Before the QApplication exists: Qt starts threads as it goes (its event
 // reader, its bus, its pool of drawing threads) and, when the system will not
 // start one (a tight memory limit), the work handed to it is lost and the

@@ -19,6 +19,8 @@ int RunGame(int argc, char *argv[], const std::function<void(frmChooseNum &)> &b
         return *status;
     if (!RefuseUnworkableSettings(argc, argv))
         return 1;
+    if (!MakeRoomForOpenFiles())
+        return 1;
     if (!ChooseWindowSystem(argc, argv))
         return 1;
     if (!RefuseUndrawableScreen(argc, argv))

@@ -1,11 +1,15 @@
-"""The game under a limit of its address space (ulimit -v) too tight for
-Qt to start the threads it wants: it plays (Random, Play, a call shown), or
-it says in one line that it cannot and ends with status 1; it never hangs
-and never ends otherwise. First with no thread startable at all (each
-thread's stack as large as the limit), which it must refuse; then under
-the limits where it hung at its first paint, waiting for a thread of Qt's
-pool that could not start.
-    memory_limit.py PATH-TO-BINGO"""
+"""The game under the limits a shell sets: it plays (Random, Play, a call
+shown), or it says in one line why it cannot and ends with status 1; it
+never hangs and never ends otherwise.
+- Its address space (ulimit -v) too tight for Qt to start the threads it
+  wants: first with no thread startable at all (each thread's stack as
+  large as the limit), which it must refuse; then under the limits where it
+  hung at its first paint, waiting for a thread of Qt's pool that could not
+  start.
+- Its open files (ulimit -n): GLib aborted (SIGTRAP) where it could not
+  open a thread's pipe. A hard limit too low is refused; a soft one the
+  game raises, and plays.
+    limits.py PATH-TO-BINGO"""
 import os
 import resource
 
@@ -28,18 +32,23 @@ class Refused(Exception):
     """The game ended under the limit: its line, checked."""
 
 
+KINDS = {"address space": resource.RLIMIT_AS, "stack": resource.RLIMIT_STACK,
+         "open files": resource.RLIMIT_NOFILE}
+
+
 def limited(limits):
-    """What the child does before it runs the game: the limits applied."""
+    """What the child does before it runs the game: the limits applied, each
+    a (soft, hard) pair or one number for both."""
     def apply():
-        resource.setrlimit(resource.RLIMIT_AS, (limits["address space"],) * 2)
-        if "stack" in limits:
-            resource.setrlimit(resource.RLIMIT_STACK, (limits["stack"],) * 2)
+        for kind, limit in limits.items():
+            resource.setrlimit(KINDS[kind], limit if isinstance(limit, tuple) else (limit, limit))
     return apply
 
 
-def attempt(game, limits, what):
+def attempt(game, limits, what, why="thread"):
     """Runs the game under `limits`: "played" when it showed a call,
-    "refused" when it ended with its one line and status 1."""
+    "refused" when it ended with its one line and status 1, which names
+    `why`."""
     d = game.d
     err_path = os.path.join(d.scratch, "bingo.err")
     with open(err_path, "w") as err:
@@ -63,8 +72,8 @@ def attempt(game, limits, what):
         check(status == 1, "%s: exit status %d, not 1: %s" % (what, status, err))
         check(len(lines) == 1 and err.endswith("\n"),
               "%s: %d lines on stderr, not 1: %s" % (what, len(lines), err))
-        check(lines[0].startswith("bingo: ") and "thread" in lines[0],
-              "%s: the line does not say a thread could not start: %s" % (what, err))
+        check(lines[0].startswith("bingo: ") and why in lines[0],
+              "%s: the line does not name %s: %s" % (what, why, err))
         raise Refused(lines[0])
 
     def wait(awaited, ready, timeout=10):
@@ -106,6 +115,16 @@ def attempt(game, limits, what):
 
 
 def test(game):
+    say("== ulimit -n 10: refused")
+    verdict = attempt(game, {"open files": 10}, "ulimit -n 10", "ulimit -n")
+    check(verdict == "refused", "under ulimit -n 10 the game %s" % verdict)
+    # Three files beside the three it is started with: GLib aborted at the
+    # second thread's pipe.
+    say("== ulimit -Sn 6, the hard limit as it was: raised")
+    hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1]
+    verdict = attempt(game, {"open files": (6, hard)}, "ulimit -Sn 6")
+    check(verdict == "played", "under ulimit -Sn 6 the game %s" % verdict)
+
     with open(game.program, "rb") as f:
         if b"__asan_init" in f.read():
             skip("the sanitizer build reserves terabytes of address space for its shadow: "
