@@ -17,6 +17,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 
 namespace bingo {
@@ -28,11 +29,23 @@ namespace {
 QByteArray NoThreadLine;
 QtMessageHandler NextHandler = nullptr;
 
-void EndAtAThreadNotStarted(QtMsgType type, const QMessageLogContext &context,
-                            const QString &message)
+// Two threads can meet the same end at once (Qt's Wayland reader and the
+// main thread each find the connection broken, and each say so before
+// ending the process): the first says it, and any other waits, saying
+// nothing, for the end the first is making.
+void OnlyTheFirstToEnd()
+{
+    static std::atomic_flag ending = ATOMIC_FLAG_INIT;
+    if (ending.test_and_set())
+        for (;;)
+            ::pause();
+}
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     // Qt says so as a critical message, with the system's reason after it.
     if (message.startsWith(u"QThread::start: Thread creation error")) {
+        OnlyTheFirstToEnd();
         // Qt's own data and threads are in the middle of things: nothing of
         // them is run down, the line is written and the process ends.
         const ssize_t written =
@@ -40,6 +53,9 @@ void EndAtAThreadNotStarted(QtMsgType type, const QMessageLogContext &context,
         static_cast<void>(written);
         ::_exit(1);
     }
+    // Qt ends the process right after each of these.
+    if (message.startsWith(u"The Wayland connection "))
+        OnlyTheFirstToEnd();
     NextHandler(type, context, message);
 }
 
@@ -120,7 +136,7 @@ bool MakeRoomForOpenFiles()
     return false;
 }
 
-void EndWhereNoThreadStarts()
+void EndInOneLine()
 {
     //: One line on the terminal when the system would not start a thread the
     //: game needs: %1 is the program's name (keep it); "ulimit -v" is a
@@ -133,7 +149,7 @@ void EndWhereNoThreadStarts()
                        .arg(QStringLiteral(BINGO_PROGRAM_NAME))
                        .toLocal8Bit()
                    + '\n';
-    NextHandler = qInstallMessageHandler(EndAtAThreadNotStarted);
+    NextHandler = qInstallMessageHandler(OnQtMessage);
     // Each thread that allocates would reserve 64 MB of address space for an
     // arena of its own; under a limit of the address space those, not what
     // the game uses, would leave no room for the next thread's stack. The

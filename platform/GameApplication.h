@@ -18,17 +18,19 @@ void KeepToTheSessionBus();
 // stderr.
 bool MakeRoomForOpenFiles();
 
-// Before the QApplication exists: Qt starts threads as it goes (its event
-// reader, its bus, its pool of drawing threads) and, when the system will not
-// start one (a tight memory limit), the work handed to it is lost and the
-// game waits for it for ever. The game then says so in one line on stderr
-// and ends with status 1. Its threads take no more address space than they
-// need.
-void EndWhereNoThreadStarts();
+// Before the QApplication exists: where Qt meets an end it cannot go on
+// from, the player reads one line of it, once, and the game ends with
+// status 1; never a hang. Qt starts threads as it goes (its event reader,
+// its bus, its pool of drawing threads) and, when the system will not start
+// one (a tight memory limit), the work handed to it is lost and the game
+// would wait for it for ever: the game says so itself. Its threads take no
+// more address space than they need.
+void EndInOneLine();
 
-// Once it exists: the names and the icon the desktop knows the game by, windows that are
-// only ever hidden, so that the game ends on its own commands alone, windows
-// that no minimise can lose, and the player's language.
+// Once it exists: the names and the icon the desktop knows the game by,
+// windows that are only ever hidden, so that the game ends on its own
+// commands alone, windows that no minimise can lose, and the player's
+// language.
 void SetUpGameApplication();
 
 } // namespace bingo

@@ -26,7 +26,7 @@ int RunGame(int argc, char *argv[], const std::function<void(frmChooseNum &)> &b
     if (!RefuseUndrawableScreen(argc, argv))
         return 1;
     KeepToTheSessionBus();
-    EndWhereNoThreadStarts();
+    EndInOneLine();
     QApplication app(argc, argv);
     SetUpGameApplication();
 
