@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // The moments of the calls of a game on the real timer and event loop,
 // counted from the moment the accepted Play has shown the play window. No
 // call completes a line, so the game runs for as many calls as asked; then

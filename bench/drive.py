@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Drives the real program on a private desktop (tests/desktop) for
 bench/run: where to click comes from the build's geometry file."""
 import glob

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Figures for bench/run: lists of numbers reduced to median, min and max
 and held against a threshold, and the table they make."""
 

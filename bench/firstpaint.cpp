@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // The program's own start-up, run as main.cpp runs it, ended as soon as the
 // chooser's first paint is done, so that an instruction count holds the
 // start-up and nothing of the teardown.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // Starts a program and prints the milliseconds from its start until a window
 // with the given title is mapped, and until the program's first drawing
 // into that window reached the server (its first paint, on screen), then

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // Milliseconds from an accepted Play to the end of the play window's first
 // paint on screen: once for the first game, which shows the window for the
 // first time, and then for each later game, which resets and shows it again.

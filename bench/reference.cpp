@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // The yardsticks, started as the game starts (the same rule for the session
 // bus, the same size of window). With no option an empty window of the
 // chooser's size, which never starts the font system (for information);

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Builds the game and the benchmarks, measures the real program from outside
 against Qt windows that draw text (one bold label; a window of the game's
 weight) started the way the game starts, prints every figure with its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // Plays game after game through the real windows and prints the resident set
 // after the given numbers of games. Every game: Random, Play, then calls
 // driven straight through the timer's handler, the player marking each

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 #include "CardRules.h"
 
 #include "CardLists.h"
@@ -5,23 +7,30 @@
 #include "RandomSource.h"
 
 #include <charconv>
+#include <optional>
 
 namespace bingo {
 
 namespace {
 
-// True when a column holds one value twice. Every one of the 50 pairs is
-// looked at: a generator does not stop at the first repeat.
+struct ColumnRepeat {
+    int Column;
+    int FirstRow;
+    int SecondRow;
+};
+
+// The one rule of a column: no number twice. Found as the lists are read,
+// row by row from B to O, so the repeat named is the one whose second cell
+// the player reaches first.
 template <typename Cell>
-bool AnyColumnRepeats(Cell cell)
+std::optional<ColumnRepeat> FirstColumnRepeat(Cell cell)
 {
-    bool repeated = false;
-    for (int i = 0; i < RowCount - 1; ++i)
-        for (int j = i + 1; j < RowCount; ++j)
-            for (int k = 0; k < ColumnCount; ++k)
+    for (int j = 1; j < RowCount; ++j)
+        for (int k = 0; k < ColumnCount; ++k)
+            for (int i = 0; i < j; ++i)
                 if (cell(k, i) == cell(k, j))
-                    repeated = true;
-    return repeated;
+                    return ColumnRepeat{k, i, j};
+    return std::nullopt;
 }
 
 // Draws a place 0..14 for every cell, row by row from B to O, and draws the
@@ -33,7 +42,7 @@ void DrawCardUntilLegal(RandomSource &random, Place place, Cell cell)
         for (int r = 0; r < RowCount; ++r)
             for (int k = 0; k < ColumnCount; ++k)
                 place(k, r, DrawBelow(random, NumbersPerColumn));
-    } while (AnyColumnRepeats(cell));
+    } while (FirstColumnRepeat(cell));
 }
 
 std::int16_t DecimalValue(const std::string &text)
@@ -64,15 +73,8 @@ void ReadPlayerCard(Module1 &state, const CardLists &lists)
 
 void CheckRepeats(Module1 &state)
 {
-    for (int i = 0; i < RowCount - 1; ++i) {
-        for (int j = i + 1; j < RowCount; ++j) {
-            for (int k = 0; k < ColumnCount; ++k)
-                if (state.PlayerCard[k][i] == state.PlayerCard[k][j])
-                    state.CardInvalid = true;
-            if (state.CardInvalid)
-                return;
-        }
-    }
+    if (FirstColumnRepeat([&](int k, int r) { return state.PlayerCard[k][r]; }))
+        state.CardInvalid = true;
 }
 
 CardFault FindCardFault(const Card &card)
@@ -81,12 +83,9 @@ CardFault FindCardFault(const Card &card)
         for (int k = 0; k < ColumnCount; ++k)
             if (card[k][r] == 0)
                 return {CardFault::Kind::Blank, k, r, 0, 0};
-    // The repeat whose second cell comes first as the lists are read.
-    for (int j = 1; j < RowCount; ++j)
-        for (int k = 0; k < ColumnCount; ++k)
-            for (int i = 0; i < j; ++i)
-                if (card[k][i] == card[k][j])
-                    return {CardFault::Kind::Repeat, k, i, j, card[k][i]};
+    if (const auto repeat = FirstColumnRepeat([&](int k, int r) { return card[k][r]; }))
+        return {CardFault::Kind::Repeat, repeat->Column, repeat->FirstRow, repeat->SecondRow,
+                card[repeat->Column][repeat->FirstRow]};
     return {};
 }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 #ifndef BINGO_GAME_COLUMNS_H
 #define BINGO_GAME_COLUMNS_H
 

@@ -1,9 +1,11 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # The Debian package: `cpack -G DEB` in the build folder, or the `package`
 # target, writes bingo_<version>_<arch>.deb.
 
 # The one place the maintainer is named: the package's Maintainer field and
 # the signature of its changelog.
-set(BINGO_PACKAGE_MAINTAINER "The Bingo developers <developers@bingo.page>" CACHE STRING
+set(BINGO_PACKAGE_MAINTAINER "${BINGO_DEVELOPER} <developers@bingo.page>" CACHE STRING
     "Maintainer of the Debian package, as: Name <address>")
 
 # A native package's changelog, in Debian's format.
@@ -42,10 +44,33 @@ column or a diagonal wins: you or the computer.")
 # loads at run time, and the fonts the windows ask for, it cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The boxes ask Qt's platform interface, a class Qt keeps private, for their
-# Wayland objects: the program holds only for the Qt it was built with, which
-# Debian's Qt names as the virtual package qt6-base-abi.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-dejavu-extra, fonts-liberation2, qt6-qpa-plugins, qt6-base-abi (= ${Qt6_VERSION})")
+# Wayland objects: the program holds only for the Qt it was built with.
+# Debian's QtCore package names that build by a virtual package it provides,
+# whose name is not the same in every release (qt6-base-abi in Debian 12,
+# qt6-base-private-abi in 13), so it is read from the package that owns the
+# QtCore library this build links.
+function(bingo_qt_abi_dependency result)
+  set(${result} "" PARENT_SCOPE)
+  get_target_property(core Qt6::Core LOCATION)
+  file(REAL_PATH "${core}" core)
+  execute_process(COMMAND dpkg-query --search "${core}"
+    OUTPUT_VARIABLE owner RESULT_VARIABLE status ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT status EQUAL 0 OR NOT owner MATCHES "^([^:, ]+)(:[^:, ]+)?: ")
+    message(STATUS "No Debian package owns ${core}: the package pins no Qt ABI")
+    return()
+  endif()
+  set(package ${CMAKE_MATCH_1}${CMAKE_MATCH_2})
+  execute_process(COMMAND dpkg-query --show "--showformat=\${Provides}" ${package}
+    OUTPUT_VARIABLE provides RESULT_VARIABLE status ERROR_QUIET)
+  if(status EQUAL 0 AND provides MATCHES "(^|, *)([a-z0-9.+-]+-abi) \\(= ([^)]+)\\)")
+    set(${result} "${CMAKE_MATCH_2} (= ${CMAKE_MATCH_3})" PARENT_SCOPE)
+  else()
+    message(STATUS "${package} provides no Qt ABI: the package pins none")
+  endif()
+endfunction()
+bingo_qt_abi_dependency(qt_abi)
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-extra fonts-liberation2 qt6-qpa-plugins
+       ${qt_abi})
 # Qt's own texts (OK in a message box) in the game's languages; without them
 # the game still speaks the player's language and only Qt's OK stays English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # Fills in the manual page from the game's own facts, as the build writes them
 # into the geometry file: the time between calls and the languages.
 #   cmake -DFACTS=geometry.json -DSOURCE=bingo.6.in -DOUTPUT=bingo.6

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // Draws the application icon at build time: a small bingo card whose
 // winning diagonal is daubed. Every PNG size is laid out on whole pixels of
 // its own rather than scaled from one picture, so the small ones stay sharp;

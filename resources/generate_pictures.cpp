@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // Draws the two window backgrounds at build time, so the game ships no
 // bought or borrowed art and reads no picture file while it runs.
 //

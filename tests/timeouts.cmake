@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # Fails when a test of the suite has no TIMEOUT of its own, naming it.
 #   cmake -DCTEST=<ctest> -DBUILD=<build tree> -P timeouts.cmake
 execute_process(COMMAND ${CTEST} --test-dir ${BUILD} --show-only=json-v1

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # shellcheck shell=bash
 # The sanitizers' settings for a run of the sanitizer build, shared by
 # tools/test and tools/test-under-load:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 #ifndef BINGO_WINDOWS_DESIGN_H
 #define BINGO_WINDOWS_DESIGN_H
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // Writes the pixel geometry of both windows' controls to a JSON file, for the
 // desktop tests and tools that click them from outside the program. The
 // windows are built as the game builds them, off screen, so every position is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 #include "frmPlayGame.h"
 
 #include "CardRules.h"
@@ -355,8 +357,8 @@ void frmPlayGame::CheckPlayerBingo()
     // at once and not only when the player has answered the boxes.
     tmrCallNumber.stop();
     m_decided = true;
-    QMetaObject::invokeMethod(
-        this, [this] { AnnounceWinner(Side::Player); }, Qt::QueuedConnection);
+    const auto announce = [this] { AnnounceWinner(Side::Player); };
+    QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
 }
 
 void frmPlayGame::CheckComputerBingo()

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # Each informing option answers, and anything else is refused, on a machine
 # with no display at all: the program must never get as far as opening one.
 # With nothing to refuse it says that it needs a graphical session. All of it
 # in the player's language where the game has a catalogue, before any
 # QApplication exists; option names and the program's name as typed.
-#   answers.sh PROGRAM VERSION
+#   answers.sh PROGRAM VERSION LANGUAGES   (the build's, "de fr ...")
 set -euo pipefail
-program=$1 version=$2
+program=$1 version=$2 languages=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # Where no Wayland display is, so that the only reasons are known ones.
@@ -76,8 +78,15 @@ for row in "${cases[@]}"; do
     failed=1
   fi
 done
+# Every language of the build has its own cases above.
+for language in $languages; do
+  printf '%s\n' "${cases[@]}" | grep -qE "^(LANGUAGE=$language|LANG=${language}[._])" ||
+    { echo "FAIL: no case above answers in '$language', one of the game's languages" >&2; failed=1; }
+done
 # Usage lists the two options, by their names in every language.
-for locale in LANG=C.UTF-8 LANGUAGE=de LANGUAGE=fr LANGUAGE=es LANGUAGE=it LANGUAGE=nl LANGUAGE=pt_BR; do
+for language in C $languages; do
+  locale=LANGUAGE=$language
+  [[ $language == C ]] && locale=LANG=C.UTF-8
   run "$locale" --help >"$scratch/out"
   for option in '-h, --help' '-v, --version'; do
     grep -qF -- "$option" "$scratch/out" || { echo "FAIL: $locale --help does not list $option" >&2; failed=1; }

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # Qt's own options are not refused but reach Qt: with them the game starts.
 # -platform offscreen on a machine with no display can only work if Qt got
 # it. The game is ended by a signal once Qt has loaded its platform plugin.

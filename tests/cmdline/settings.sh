@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # Settings Qt would crash, hang or abort on, or that would leave a window
 # nobody can use, are refused before Qt starts: one line on standard error
 # naming the setting and what would work, nothing on standard output, exit

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # shellcheck shell=bash
 # What the command-line tests ask of a start that must work: sourced.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """What a program's windows tell an assistive technology, read through
 AT-SPI (pyatspi, Debian's python3-pyatspi): for the boxes Qt draws itself,
 whose buttons no layout of the game's places, where each button is.

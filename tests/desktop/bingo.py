@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """What the desktop tests know of the game and the moves a player makes:
 start it, fill a card, Play, mark cells, answer the boxes, play to the end.
 Where a control is comes from the geometry file the build writes from the

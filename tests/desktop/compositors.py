@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Wayland compositors: weston inside a running Desktop and GNOME's shell
 headless on a virtual monitor, each with XWayland, a Wayland session's two
 displays with a Desktop on its X display; and sway headless, a Wayland
@@ -206,6 +208,11 @@ class GnomeShell:
         for name in ("LANGUAGE", "LC_MESSAGES", "LANG"):
             os.environ.pop(name, None)
         os.environ["LC_ALL"] = "C.UTF-8"
+        # X's socket folder, as a booted system has it from the start (a
+        # fresh /tmp may lack it): mutter 48 starts no XWayland without it.
+        if not os.path.isdir("/tmp/.X11-unix"):
+            os.makedirs("/tmp/.X11-unix", exist_ok=True)
+            os.chmod("/tmp/.X11-unix", 0o1777)
         os.mkdir(self.runtime, 0o700)
         home = os.path.join(self.host.scratch, "gnome-home")
         os.makedirs(os.path.join(home, ".config"))

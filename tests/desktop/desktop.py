@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """A private X desktop for the tests that drive the real program: Xvfb with a
 real window manager Debian ships, real input through XTest, and everything
 judged from what the X server itself holds. One connection to the server

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Input as a player's devices give it: key strokes and clicks through
 XTest (`Input`, a part of desktop.Desktop). Nothing here activates or
 raises a window: keys wait until the manager makes it active by itself."""

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Pixels as the X server shows them: rectangles (`Rect`), pictures
 (`Image`: crops, brightness, white pixels, PNG) and the waits on a window's
 picture (`Pixels`, a part of desktop.Desktop)."""

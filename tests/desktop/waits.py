@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Waits and failures, the terms every desktop test is written in.
 
 `until(what, check, timeout)` is the only wait. It calls `check` every poll

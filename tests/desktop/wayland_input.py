@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """A keyboard and a pointer for a Wayland compositor that has no devices of
 its own (sway headless): one client that keeps a virtual keyboard and a
 virtual pointer on the compositor's seat for as long as it is connected, as

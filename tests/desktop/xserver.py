@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The X server, the window manager and the processes of a desktop: Xvfb,
 one of the managers Debian ships, each with a home of its own, the
 programs launched on it, the session buses, and the requests a pager or a

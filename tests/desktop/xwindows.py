@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Windows as the X server and the manager hold them: found by title, their
 properties and states, the active one (`Windows`, a part of
 desktop.Desktop), and the events of one window (`Watch`)."""

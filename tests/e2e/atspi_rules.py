@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Presses through AT-SPI, as a screen reader, a switch-access tool or any
 automation client makes them, every control of the game in each state a
 game passes through: "Choose Numbers" shown; a game running and paused; the

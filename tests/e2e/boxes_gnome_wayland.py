@@ -1,14 +1,17 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Under GNOME's shell, on native Wayland as a player who chose it runs the
 game (QT_QPA_PLATFORM=wayland), each box opens over "Play Bingo!": the box of
 the outcome and then "Continue", each lying inside the play window and
 centred across it, as the shell places a modal dialog over its owner. The
 keys and the pointer are the shell's own input (its remote-desktop API);
 where each window lies is read from the game's own Wayland messages
-(libwayland's log) as the pointer enters it. Skipped, saying why, where the
-shell cannot start here.
+(libwayland's log) as the pointer enters it. The play window is found
+before the first box opens: the shell of GNOME 48 lets no pointer into the
+owner of an open modal dialog (43 does), and nothing moves the window after.
+Skipped, saying why, where the shell cannot start here.
     boxes_gnome_wayland.py PATH-TO-BINGO"""
 import os
-import re
 import sys
 
 import bingo
@@ -25,10 +28,11 @@ SPEED = 20
 CENTRED = 4
 
 
-def locate(shell, log, title, first=None):
+def locate(shell, log, title, first=None, stop=lambda: False):
     """The window titled `title` on the shell's screen, as a Rect of the
     screen: the pointer is moved over the screen (to `first` first) until the
-    game says it entered that window's surface, and where."""
+    game says it entered that window's surface, and where. None as soon as
+    `stop()` is true."""
     surface, xdg_surface = until("a Wayland window '%s'" % title, lambda: log.toplevel(title), 10)
     geometry = until("'%s' given its geometry" % title, lambda: log.geometry(xdg_surface), 5)
     tried = [first] if first else []
@@ -36,6 +40,8 @@ def locate(shell, log, title, first=None):
     # pixels across.
     tried += [(x, y) for y in range(60, shell.HEIGHT, 80) for x in range(40, shell.WIDTH, 80)]
     for x, y in tried:
+        if stop():
+            return None
         since = len(log.text())
         shell.input.move_to(x, y)
         try:
@@ -49,17 +55,11 @@ def locate(shell, log, title, first=None):
 
 
 def wait_keyboard(log, title, timeout):
-    """Waits until the latest window titled `title` has the keyboard: the
-    last the shell said of the keyboard since that window was made is that
-    it entered it (a surface's number may be another window's from before)."""
+    """Waits until the latest window titled `title` has the keyboard."""
     def entered():
-        found = log.toplevel(title)
-        if found is None:
+        if log.toplevel(title) is None:
             return Not("no window '%s' yet" % title)
-        text = log.text()
-        made = text.rfind("get_xdg_surface(new id xdg_surface@%s, wl_surface@%s)" % (found[1], found[0]))
-        said = re.findall(r"wl_keyboard@\d+\.(enter|leave)\(\d+, (?:wl_surface@(\d+)|nil)", text[made:])
-        return (said and said[-1] == ("enter", found[0])) or Not(said[-1:])
+        return log.has_keyboard(title) or Not("the keyboard on wl_surface %s" % log.keyboard())
     until("'%s' given the keyboard" % title, entered, timeout)
 
 
@@ -90,26 +90,46 @@ def test():
             game.process = shell.x.launch([game.program], env=env, unset=("DISPLAY",),
                                           stderr=err)
 
-        wait_keyboard(log, game.chooser_title, 20)
+        def outcome(since):
+            return next((t for t in (game.winner, game.loser) if log.toplevel(t, since)), None)
 
-        def dealt():
-            # Random's click lands a moment after its key, and a Play before
-            # it finds the card blank and does nothing: the player, seeing
-            # no game, tries again.
-            shell.input.keys(None, "alt+r", "alt+p", pace=0.4)
-            try:
-                return until("'Play Bingo!'", lambda: log.toplevel(game.play_title), 3)
-            except desktop.Timeout:
-                return Not("no 'Play Bingo!' after Alt+R and Alt+P")
-        until("a game from Alt+R and Alt+P", dealt, 20, 0)
-        wait_keyboard(log, game.play_title, 10)
+        def played():
+            """A game dealt by Alt+R and Alt+P, its window found and the
+            computer's win waited for: the verdict's title and where the
+            play window lies; None if the win came before the window was
+            found (the game is then played again)."""
+            wait_keyboard(log, game.chooser_title, 20)
+            since = len(log.text())
 
-        # The computer wins on its own.
-        verdict = until("the box of the outcome", lambda: next(
-            (t for t in (game.winner, game.loser) if log.toplevel(t)), None), 60, 0.1)
+            def dealt():
+                # Random's click lands a moment after its key, and a Play
+                # before it finds the card blank and does nothing: the
+                # player, seeing no game, tries again.
+                shell.input.keys(None, "alt+r", "alt+p", pace=0.4)
+                try:
+                    return until("'Play Bingo!'", lambda: log.toplevel(game.play_title, since), 3)
+                except desktop.Timeout:
+                    return Not("no 'Play Bingo!' after Alt+R and Alt+P")
+            until("a game from Alt+R and Alt+P", dealt, 20, 0)
+            wait_keyboard(log, game.play_title, 10)
+            # GNOME 48's shell puts a lone window in the middle of the
+            # screen; 43's at its top left, where the search goes next.
+            play = locate(shell, log, game.play_title, (shell.WIDTH // 2, shell.HEIGHT // 2),
+                          lambda: outcome(since))
+            # The computer wins on its own.
+            verdict = until("the box of the outcome", lambda: outcome(since), 60, 0.1)
+            if play is None:
+                desktop.say("'%s' came before 'Play Bingo!' was found: played again" % verdict)
+                for title, answer in ((verdict, "Return"), (game.question, "alt+y")):
+                    wait_keyboard(log, title, 10)
+                    shell.input.keys(None, answer)
+                return Not("'%s' before 'Play Bingo!' was found" % verdict)
+            return verdict, play
+
+        verdict, play = until("a game whose play window is found before its end", played,
+                              90, 0)
         for title, answer in ((verdict, "Return"), (game.question, "alt+n")):
             wait_keyboard(log, title, 10)
-            play = locate(shell, log, game.play_title)
             # Where the player looks first: the middle of the game.
             box = locate(shell, log, title, (play.x + play.width // 2, play.y + play.height // 2))
             check_over(box, title, play)

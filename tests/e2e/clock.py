@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The game on its own clock, not sped up: the first call comes a whole
 interval after Play, the design's 3 s, clicks before it mark nothing, and
 Alt+E (END) ends the game.

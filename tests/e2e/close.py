@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The window manager's close (openbox's Alt+F4, a WM_DELETE_WINDOW to the
 window) on each window the game shows: it ends the game from either main
 window, running or paused; goes on to "Continue" from the winner's box as

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The game started where no display answers: one line on stderr that it
 needs a graphical session, status 1, never Qt's abort. Platforms that need
 no display (offscreen, minimal) still start. A compositor that dies under

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """A sped-up game to its end, OK clicked, "Play again?" answered No with
 Alt+N: the game ends with status 0. The outcome box, OK's tick and all, has
 loaded no image-format plugin: the tick is read as the PNG it is.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Each window of the game takes the keyboard focus when it appears, with no
 click, under a window manager Debian ships: "Choose Numbers" at start, "Play
 Bingo!" after Play, the boxes at a game's end, "Choose Numbers" after Yes

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """"Choose Numbers" as the window manager sees it, and the two ways out of it
 before any game: Random then the Exit button, and Alt+E on a blank card.
     frame.py PATH-TO-BINGO"""

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """A whole game as a player plays it, sped up: a refused blank card, Random,
 Play, marks, Pause, the game's end, "Play again?" answered Yes, a fresh
 second game on the same card, and END, with nothing printed on the way.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """A game won from the keyboard alone, as a player without a mouse plays it:
 Random and Play by their access keys, Tab twice from END to the card, the
 cursor moved by the arrow keys (and Home, End, Page Up, Page Down) to each

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """No window of the game can be lost by a minimise: when the window manager
 minimises one, by its own stock binding or at a program's request (the ICCCM
 WM_CHANGE_STATE a program sends to the root), it comes straight back,

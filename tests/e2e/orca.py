@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Games played by ear and by keys alone with the real screen reader:
 Orca, speaking through speech-dispatcher into a silent output, on a private
 X desktop with session and accessibility buses of its own. The player fills

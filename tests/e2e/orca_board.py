@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Reads the running game over AT-SPI, as a screen reader finds it.
     orca_board.py [board]   the board of called numbers: one summary a row
                             ("B: 3, 7, 12"). Prints the called numbers, one a

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """A window's state belongs to the manager once the window is shown: through
 minimise after minimise and the game's return from each, the manager's
 _NET_WM_STATE of the window comes out right every time, with neither the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """A game covered by another program's window is found again with the
 desktop's own window switching: a quick Alt+Tab, typed through XTest as a
 player types it, brings back "Choose Numbers", "Play Bingo!" and the box of

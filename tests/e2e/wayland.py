@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The game on a Wayland desktop (weston with XWayland), started as a
 launcher starts it, with no platform chosen: it goes to XWayland, where
 weston's window manager keeps its fixed frame; a maximise and a fullscreen
@@ -6,13 +8,13 @@ takes back, and its Exit button ends it. With no X server it falls back to
 Wayland, and a platform the player names is kept.
     wayland.py PATH-TO-BINGO"""
 import os
-import re
 import signal
 import sys
 
 import bingo
 import compositors
 import desktop
+import wayland_log
 from desktop import Not, Timeout, check, say, until
 
 STATES = (("_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"),
@@ -74,14 +76,14 @@ def test():
             with open(log, "w") as err:
                 process = d.launch([game.program, *args], env=dict(env, WAYLAND_DEBUG="client"),
                                    unset=unset, stderr=err)
-            titled = re.compile(r'xdg_toplevel@\d+\.set_title\("%s"\)' % re.escape(game.chooser_title))
+            messages = wayland_log.WaylandLog(log)
 
             def shown():
-                with open(log, errors="replace") as f:
-                    text = f.read()
+                text = messages.text()
                 check(process.poll() is None, "%s: the game ended: %s" % (
                     what, "\n".join(l for l in text.splitlines() if not l.startswith("["))))
-                return titled.search(text) or Not("no Wayland window '%s'" % game.chooser_title)
+                return messages.toplevel(game.chooser_title) or Not(
+                    "no Wayland window '%s'" % game.chooser_title)
             until(what, shown, 20, 0.02)
             check(not d.has_window(game.chooser_title),
                   "%s: '%s' is on XWayland too" % (what, game.chooser_title))

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """Whether the game can be tried on native Wayland under KDE's kwin_wayland,
 on its virtual backend (no screen, no input devices), as it is under sway.
 Two things are needed and checked: kwin_wayland must start here, and it must

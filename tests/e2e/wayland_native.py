@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The game on native Wayland, as a player who chose it runs it
 (QT_QPA_PLATFORM=wayland), under weston's desktop shell: a maximise from
 weston's own Super+Shift+M and from the maximise button of Qt's title bar, and
@@ -12,7 +14,6 @@ on; where a window lies on weston's screen is read from the game's own
 Wayland messages (libwayland's log), as the pointer enters it.
     wayland_native.py PATH-TO-BINGO"""
 import os
-import re
 import sys
 
 import time
@@ -204,17 +205,20 @@ def minimise(screen, title, size):
     def click():
         x, y = screen.title_button(title, 3)
         host.click(screen.window, x, y)
-    pressed(click, lambda: "set_minimized()" in screen.log.text()[since:],
-            "'%s' minimised by Qt's title bar" % title)
+
+    def minimised():
+        return screen.log.find("xdg_toplevel", "set_minimized", True, since)
+    pressed(click, minimised, "'%s' minimised by Qt's title bar" % title)
 
     def again():
         # A new toplevel of that title (libwayland may give it the old ids).
         screen.alive("'%s' after the minimise" % title)
-        text = screen.log.text()[since:]
-        mapped = text.rfind('.set_title("%s")' % title) > text.find("set_minimized()")
+        titled = [m.at for m in screen.log.find("xdg_toplevel", "set_title", True, since)
+                  if m.args == [title]]
+        mapped = bool(titled) and titled[-1] > minimised()[0].at
         now = screen.log.surface(title)
         return (mapped and screen.log.size(now) == framed(size)) or Not(
-            "mapped anew: %s, wl_surface@%s" % (mapped, now))
+            "mapped anew: %s, wl_surface %s" % (mapped, now))
     until("'%s' shown again after the minimise" % title, again, 15)
 
     wait_as_before(screen, title, size, before, "'%s' back from the minimise" % title)
@@ -277,9 +281,7 @@ def test():
         until("'Play Bingo!'", lambda: log.surface(game.play_title), 10)
         # Paused as soon as it has the keyboard, so that the computer wins
         # only once the window is done with; no call comes then.
-        surface = log.surface(game.play_title)
-        until("'Play Bingo!' given the keyboard", lambda: re.search(
-            r"wl_keyboard@\d+\.enter\(\d+, wl_surface@%s," % surface, log.text()), 10)
+        until("'Play Bingo!' given the keyboard", lambda: log.has_keyboard(game.play_title), 10)
         host.keys(None, "alt+p")
         client = screen.client(game.play_title, size)
         display = layout.display()

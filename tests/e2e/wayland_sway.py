@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The game on native Wayland under sway, headless (QT_QPA_PLATFORM=wayland),
 as a player who chose it runs it. sway has no maximise; its own ways of
 stretching a window are its stock full screen (Super+F) and the tiling a
@@ -14,7 +16,6 @@ each change (read by grim); Yes maps both windows anew, floating again, and
 END ends the game with status 0.
     wayland_sway.py PATH-TO-BINGO"""
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -24,6 +25,7 @@ import time
 import bingo
 import compositors
 import desktop
+import wayland_log
 from desktop import Not, Rect, check, fail, pressed, until
 from xserver import _read
 
@@ -216,9 +218,10 @@ def test():
             play(session, layout)
             status = desktop.wait_exit(game.process, 10)
             check(status == 0, "END on sway: exit status %d, not 0" % status)
-            decorations = re.findall(r"zxdg_toplevel_decoration_v1@\d+\.configure\((\d)\)",
-                                     _read(log))
-            check(decorations and set(decorations) == {"2"},
+            decorations = [m.args[0] for m in wayland_log.WaylandLog(log).find(
+                "zxdg_toplevel_decoration_v1", "configure", False)]
+            # Mode 2: server side, sway's own title bars.
+            check(decorations and set(decorations) == {2},
                   "sway's decoration modes %s: not its own title bars everywhere" % decorations)
         finally:
             if game.process.poll() is None:

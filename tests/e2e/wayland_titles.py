@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The boxes of a game on native Wayland under weston's desktop shell, in one
 of the game's languages, where Qt draws the title bars: each box's title is
 whole in Qt's title bar, centred and ending before the bar's buttons (a
@@ -111,8 +113,7 @@ def test():
             game.process = host.launch([game.program], env=env, stderr=err)
         screen = Screen(host, game, log)
         say("== %s: '%s'" % (language, chooser))
-        until("'%s' given the keyboard" % chooser, lambda: log.surface(chooser) and (
-            "wl_keyboard" in log.text()), 10)
+        until("'%s' given the keyboard" % chooser, lambda: log.has_keyboard(chooser), 10)
         screen.locate(chooser)
 
         def played():

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # Checks the project's own files as a reviewer would before reading them:
 #   format  every C++ file as clang-format lays it out (.clang-format)
 #   shell   every shell script clean under shellcheck
 #   python  every Python file clean under pyflakes
+#   licence every source, script and build file says, in its first lines,
+#           that it is under the LICENSE's terms (an SPDX header)
 # Prints each finding and fails when there is one.
 #   lint.sh SOURCE_DIR STEP...
 set -euo pipefail
@@ -35,13 +39,22 @@ kind() { # kind FILE: prints cpp, shell, python or nothing
   esac
 }
 
-cpp=() shell=() python=()
+cpp=() shell=() python=() licensed=()
 while IFS= read -r -d '' file; do
   [[ -f $file ]] || continue
   case $(kind "$file") in
-  cpp) cpp+=("$file") ;;
-  shell) shell+=("$file") ;;
-  python) python+=("$file") ;;
+  cpp) cpp+=("$file") licensed+=("$file") ;;
+  shell) shell+=("$file") licensed+=("$file") ;;
+  python) python+=("$file") licensed+=("$file") ;;
+  *)
+    # The build's files and the templates it fills; the catalogues and the
+    # changelog are data, in formats of their own.
+    case $file in
+    CMakeLists.txt | */CMakeLists.txt | *.cmake | *.in | *.supp)
+      [[ $file == */changelog.in ]] || licensed+=("$file")
+      ;;
+    esac
+    ;;
   esac
 done < <(files)
 
@@ -60,6 +73,16 @@ for step in "$@"; do
   python)
     echo "pyflakes: ${#python[@]} files"
     ((${#python[@]} == 0)) || pyflakes3 "${python[@]}" || status=1
+    ;;
+  licence)
+    echo "licence: ${#licensed[@]} files"
+    for file in "${licensed[@]}"; do
+      header=$(head -n 5 "$file")
+      if [[ $header != *'SPDX-License-Identifier: MIT'* || $header != *'SPDX-FileCopyrightText: '* ]]; then
+        echo "$file: no SPDX-License-Identifier: MIT and SPDX-FileCopyrightText in its first lines"
+        status=1
+      fi
+    done
     ;;
   *)
     echo "lint.sh: no step '$step'" >&2

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # The lint test's own check: in a scratch tree with the project's
 # .clang-format, each step passes clean files and fails on one planted fault
 # of its kind, naming the file.
@@ -41,4 +43,7 @@ plant shell tools/greet \
 plant python tests/e2e/greet.py \
   $'import sys\n\nprint(sys.argv)\n' \
   $'import os\nimport sys\n\nprint(sys.argv)\n'
+plant licence game/Sum.h \
+  $'// SPDX-License-Identifier: MIT\n// SPDX-FileCopyrightText: 2026 The Bingo developers\nint Sum(int a, int b);\n' \
+  $'// Adds two numbers.\nint Sum(int a, int b);\n'
 exit "$failed"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # Builds the Debian package from the built tree into a scratch folder, checks
 # its control fields and contents, unpacks it and plays the part of a user
 # who starts the packaged game on a desktop and leaves with Exit.
@@ -24,7 +26,7 @@ check_fields() {
 
 # The versions of `name` installed here: the package's own, and those that
 # installed packages provide under that name (a virtual package such as
-# qt6-base-abi has no version but what its provider says; "none" where it
+# Qt's ABI has no version but what its provider says; "none" where it
 # says none, which satisfies no versioned clause).
 installed_versions() {
   dpkg-query -W -f='${db:Status-Abbrev}|${Package} (= ${Version}), ${Provides}\n' 2>/dev/null |
@@ -38,15 +40,41 @@ installed_versions() {
     }'
 }
 
-# The packages named, and each clause satisfied by what is installed here,
-# which also catches a misspelt name or an impossible version.
+# The installed package that owns FILE.
+owner_of() {
+  dpkg-query --search "$(realpath "$1")" 2>/dev/null | sed -n '1s/^\([^:, ]*\)[^ ]*: .*/\1/p'
+}
+
+# The Qt libraries PROGRAM names as needed, each where it is found here.
+linked_qt_libraries() {
+  local needed
+  needed=$(readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(libQt6.*\)\]/\1/p')
+  ldd "$1" | awk -v needed="$needed" '
+    BEGIN { n = split(needed, names, "\n"); for (i = 1; i <= n; i++) linked[names[i]] = 1 }
+    $1 in linked { print $3 }'
+}
+
+# The packages named: those of the Qt libraries PROGRAM links, whatever a
+# release calls them, and the ABI that Qt's core package provides, pinned to
+# one version; then each clause satisfied by what is installed here, which
+# also catches a misspelt name or an impossible version.
 check_depends() {
-  local depends want clause alternative name version satisfied
+  local program=$1 depends want library core abi clause alternative name version satisfied
   depends=$(dpkg-deb -f "$deb" Depends)
-  for want in libqt6widgets6 libqt6gui6 libqt6core6 fonts-dejavu-extra fonts-liberation2 qt6-qpa-plugins \
-    qt6-base-abi; do
+  local wanted=(fonts-dejavu-extra fonts-liberation2 qt6-qpa-plugins)
+  while read -r library; do
+    want=$(owner_of "$library")
+    [[ -n $want ]] || tree_fail "no installed package owns $library"
+    wanted+=("$want")
+    [[ $(basename "$library") != libQt6Core.so* ]] || core=$want
+  done < <(linked_qt_libraries "$program")
+  [[ -n ${core:-} ]] || tree_fail "the program links no QtCore found here"
+  for want in "${wanted[@]}"; do
     grep -qE "(^|[,|] *)$want( |,|$)" <<<"$depends" || tree_fail "Depends lacks $want: $depends"
   done
+  abi=$(dpkg-query --show --showformat='${Provides}' "$core" | tr ',' '\n' | sed -n 's/^ *\([^ ]*-abi\) (= .*/\1/p')
+  [[ -n $abi ]] || tree_fail "$core provides no ABI to pin: $(dpkg-query --show --showformat='${Provides}' "$core")"
+  grep -qE "(^|, *)$abi \(= " <<<"$depends" || tree_fail "Depends does not pin $abi, which $core provides: $depends"
   grep -qE "(^|, *)qt6-translations-l10n( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
     tree_fail "Recommends lacks qt6-translations-l10n, Qt's own texts in the game's languages"
   while read -r clause; do
@@ -132,12 +160,12 @@ deb=$scratch/out/bingo_${version}_$(dpkg --print-architecture).deb
 [[ -f $deb ]] || tree_fail "no $(basename "$deb") among: $(ls "$scratch/out")"
 
 check_fields
-check_depends
 check_contents "${@:4}"
 # What the package unpacks to must pass the same checks as an install.
 dpkg-deb -x "$deb" "$scratch/root"
 check_installed_tree "$scratch/root/usr" "${@:2}"
 program=$scratch/root/usr/$BINGO_INSTALL_GAMESDIR/bingo
+check_depends "$program"
 ! grep -qE 'RPATH|RUNPATH' <<<"$(readelf -d "$program")" ||
   tree_fail "packaged program has a run-time search path"
 check_changelog "$scratch/root"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # Installs the build tree as a package would (prefix /usr, into a scratch
 # DESTDIR) and checks what lands there.
 #   check_install.sh BUILD_DIR APP_ID VERSION SIZE...

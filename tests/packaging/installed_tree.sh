@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # shellcheck shell=bash
 # Checks on an installed tree (a DESTDIR or an unpacked package) that a
 # desktop would find the game there and accept its files. Source it, then
@@ -17,20 +19,28 @@ desktop_entry_key() {
   ' "$1"
 }
 
-# Runs a validator and fails on anything it reports, not only on errors.
-validate_quietly() { # validate_quietly "what" command...
-  local what=$1 out status=0
-  shift
+# Runs a validator and fails on anything it reports, not only on errors,
+# but for the issues ALLOWED names (an extended regular expression of issue
+# tags, or nothing), which it shows.
+validate_quietly() { # validate_quietly "what" ALLOWED command...
+  local what=$1 allowed=$2 out status=0 issues excused=""
+  shift 2
   out=$("$@" 2>&1) || status=$?
-  if ((status != 0)) || grep -qE '^ *[EWIP]: |^[^:]+: (error|warning|hint): ' <<<"$out"; then
+  issues=$(grep -E '^ *[EWIP]: |^[^:]+: (error|warning|hint): ' <<<"$out") || true
+  if [[ -n $allowed ]]; then
+    excused=$(grep -E "^ *[EWIP]: .*: ($allowed)( |\$)" <<<"$issues") || true
+    issues=$(grep -vxF -- "$excused" <<<"$issues") || true
+  fi
+  if [[ -n $issues ]] || { ((status != 0)) && [[ -z $excused ]]; }; then
     tree_fail "$what: $out"
   fi
+  [[ -z $excused ]] || echo "$what: allowed: $excused"
 }
 
 check_desktop_entry() {
   local usr=$1 id=$2 entry=$1/share/applications/$2.desktop key want got
   [[ -f $entry ]] || tree_fail "no desktop entry share/applications/$id.desktop"
-  validate_quietly "desktop-file-validate" desktop-file-validate "$entry"
+  validate_quietly "desktop-file-validate" "" desktop-file-validate "$entry"
   for key in Type=Application Name=Bingo Exec=bingo Icon=$id Terminal=false; do
     want=${key#*=}
     got=$(desktop_entry_key "$entry" "${key%%=*}")
@@ -78,9 +88,12 @@ check_desktop_entry_languages() {
 check_metainfo() {
   local usr=$1 id=$2 version=$3 metainfo=$1/share/metainfo/$2.metainfo.xml
   [[ -f $metainfo ]] || tree_fail "no metainfo share/metainfo/$id.metainfo.xml"
-  validate_quietly "appstreamcli validate" appstreamcli validate --no-net --pedantic --strict "$metainfo"
+  # The game has no homepage; AppStream 1.0 warns of that, 0.16 does not.
+  local allowed=url-homepage-missing
+  validate_quietly "appstreamcli validate" $allowed appstreamcli validate --no-net --pedantic --strict "$metainfo"
   # The tree check also finds the desktop entry the launchable names.
-  validate_quietly "appstreamcli validate-tree" appstreamcli validate-tree --no-net --pedantic --strict "$usr"
+  validate_quietly "appstreamcli validate-tree" $allowed \
+    appstreamcli validate-tree --no-net --pedantic --strict "$usr"
   local query got want
   for query in "/component/id=$id" "/component/launchable[@type='desktop-id']=$id.desktop" \
     "/component/provides/binary=bingo" "/component/releases/release[1]/@version=$version" \
@@ -89,6 +102,9 @@ check_metainfo() {
     got=$(xmllint --xpath "string(${query%=*})" "$metainfo")
     [[ $got == "$want" ]] || tree_fail "metainfo ${query%=*} is '$got', not '$want'"
   done
+  # Either AppStream's form: a developer block (1.0) or a developer name (0.16).
+  [[ -n $(xmllint --xpath 'string(/component/developer/name | /component/developer_name)' "$metainfo") ]] ||
+    tree_fail "metainfo names no developer"
   [[ -x $usr/$BINGO_INSTALL_GAMESDIR/bingo ]] || tree_fail "the metainfo's binary bingo is not installed"
   check_metainfo_languages "$metainfo"
 }
@@ -114,13 +130,16 @@ check_metainfo_languages() {
 }
 
 check_icons() {
-  local usr=$1 id=$2 hicolor=$1/share/icons/hicolor size png svg
+  local usr=$1 id=$2 hicolor=$1/share/icons/hicolor size png svg format extent channels
   shift 2
   for size in "$@"; do
     png=$hicolor/${size}x${size}/apps/$id.png
     [[ -f $png ]] || tree_fail "no ${size}x${size} icon"
-    [[ $(identify -format '%m %wx%h %A' "$png") == "PNG ${size}x${size} True" ]] ||
-      tree_fail "icon $png is $(identify -format '%m %wx%h alpha %A' "$png")"
+    # The channels as ImageMagick 6 and 7 both name them ("srgba", 7 adds a
+    # count): an alpha channel is the last letter of the first word.
+    read -r format extent channels _ < <(identify -format '%m %wx%h %[channels]\n' "$png")
+    [[ $format == PNG && $extent == "${size}x${size}" && $channels == *a ]] ||
+      tree_fail "icon $png is $format $extent with channels $channels"
   done
   svg=$hicolor/scalable/apps/$id.svg
   [[ -f $svg ]] || tree_fail "no scalable icon"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The part of a user who starts the packaged game on a desktop, as a
 desktop starts it, with the system's Qt and plugins only, and leaves with
 Exit. The window's class must be the desktop entry's StartupWMClass, by

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """One whole game of the real program under strace, in a desktop session like
 a login gives (X display, runtime folder, a session bus where dbus-daemon is
 installed): it writes no file anywhere, opens no internet socket, talks only

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """A storm of real clicks and keys on both windows and on the boxes, sparing
 only what ends the game: Exit, END, No, Alt+E, Alt+N, Alt+F4, and Space or
 Enter unless the focus is known to be on Random or Pause. The game's clock

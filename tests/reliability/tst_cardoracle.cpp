@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 #include "CardRules.h"
 #include "GridLists.h"
 #include "LegalCard.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // Where the build put the two window backgrounds in the program file. The
 // kernel maps the program in blocks of the page cache (up to 2 MiB, each on a
 // boundary of its size), so a block holding pixels of both pictures would

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 #ifndef BINGO_TESTS_GRIDLISTS_H
 #define BINGO_TESTS_GRIDLISTS_H
 

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 #ifndef BINGO_TESTS_SCRIPTEDGAME_H
 #define BINGO_TESTS_SCRIPTEDGAME_H
 
+#include "AccessibleFactories.h"
 #include "Columns.h"
 #include "Module1.h"
 #include "ScriptedRandom.h"
@@ -22,7 +25,11 @@ struct ScriptedGame {
     Answers services;
     std::unique_ptr<bingo::frmChooseNum> chooser;
 
-    ScriptedGame() : chooser(std::make_unique<bingo::frmChooseNum>(state, random, services)) {}
+    // The windows are read as a screen reader reads the game's own.
+    ScriptedGame()
+        : chooser((bingo::InstallAccessibleFactories(),
+                   std::make_unique<bingo::frmChooseNum>(state, random, services)))
+    {}
 
     bingo::frmPlayGame *play() const { return chooser->playWindow(); }
 

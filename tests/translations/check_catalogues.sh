@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 # The catalogues against the texts in the code: lupdate, run over copies of
 # them as `update_translations` runs it, finds no text that is new (and so
-# untranslated) and none that the code no longer has, and every message of
-# every catalogue is finished.
+# untranslated) and none that the code no longer has, every message of
+# every catalogue is finished, and each keeps its source's place markers.
 #   check_catalogues.sh LUPDATE LRELEASE TS_FILE... -- SOURCE...
 set -euo pipefail
 lupdate=$1 lrelease=$2
@@ -54,6 +56,7 @@ for copy in "${copies[@]}"; do
   grep -qE 'Generated [1-9][0-9]* translation\(s\) \([0-9]+ finished and 0 unfinished\)' <<<"$report" ||
     fail "lrelease $name: $report"
 done
+/usr/bin/python3 "$(dirname "$0")/check_placeholders.py" "${ts_files[@]}" || fail "place markers above"
 if ((problems > 0)); then
   fail "$problems message(s) out of step with the code. Run
   cmake --build build --target update_translations

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The real program on a private desktop picks its language from the locale
 as a desktop session hands it over (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),
 and a German player plays a whole game in German: the German access keys
@@ -41,6 +43,9 @@ def test(game):
         check(language not in facts.languages,
               "%s is one of the game's languages now: the cases need another it lacks"
               % language)
+    for language in facts.languages:
+        check(any(case == language for case, _ in CASES),
+              "no locale of CASES gives %s, one of the game's languages" % language)
 
     def shoot(window, name):
         if shots:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // The game in each of its languages, loaded as the program loads it: every
 // caption fits its control, no two controls overlap, the captions are the
 // catalogue's, every window's access keys stay unique, and the boxes speak

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 #include "Fixture.h"
 
 #include "AccessibleOf.h"
@@ -381,6 +383,9 @@ void tst_Accessibility::readingKeysSpeakAndMoveNothing_data()
 {
     // Cells of the player's card as column * 5 + row; its numbers are
     // Game::PlayerNumber (B row 1 is 15, B row 2 is 14, I row 1 is 30).
+    // `again`: the calls and marks are those of a second game, after a first
+    // one the computer won; nothing of the first may be heard in it.
+    QTest::addColumn<bool>("again");
     QTest::addColumn<int>("key");
     QTest::addColumn<QList<int>>("calls");
     QTest::addColumn<QList<int>>("marked");
@@ -388,33 +393,48 @@ void tst_Accessibility::readingKeysSpeakAndMoveNothing_data()
     const int last = frmPlayGame::LastCallKey;
     const int board = frmPlayGame::CalledNumbersKey;
     const int mine = frmPlayGame::NumbersToMarkKey;
+    const QString noBoard = QStringLiteral("B: none called; I: none called; N: none called; "
+                                           "G: none called; O: none called");
     QTest::newRow("last call, none yet")
-        << last << QList<int>{} << QList<int>{} << "No number called yet";
-    QTest::newRow("last call") << last << QList<int>{12, 75, 49} << QList<int>{} << "G 49";
-    QTest::newRow("board, none yet") << board << QList<int>{} << QList<int>{}
-                                     << "B: none called; I: none called; N: none called; "
-                                        "G: none called; O: none called";
+        << false << last << QList<int>{} << QList<int>{} << "No number called yet";
+    QTest::newRow("last call") << false << last << QList<int>{12, 75, 49} << QList<int>{} << "G 49";
+    QTest::newRow("board, none yet") << false << board << QList<int>{} << QList<int>{} << noBoard;
     QTest::newRow("board by letter, in order")
-        << board << QList<int>{12, 3, 20, 75} << QList<int>{}
+        << false << board << QList<int>{12, 3, 20, 75} << QList<int>{}
         << "B: 3, 12; I: 20; N: none called; G: none called; O: 75";
     QTest::newRow("card, nothing called")
-        << mine << QList<int>{} << QList<int>{} << "Nothing to mark on your card";
+        << false << mine << QList<int>{} << QList<int>{} << "Nothing to mark on your card";
     QTest::newRow("card, called numbers not on it")
-        << mine << QList<int>{1, 16} << QList<int>{} << "Nothing to mark on your card";
+        << false << mine << QList<int>{1, 16} << QList<int>{} << "Nothing to mark on your card";
     QTest::newRow("card, by column and number, marked left out")
-        << mine << QList<int>{30, 1, 13, 15, 60, 14} << QList<int>{0}
+        << false << mine << QList<int>{30, 1, 13, 15, 60, 14} << QList<int>{0}
         << "To mark on your card: B 13, B 14, I 30, G 60";
-    QTest::newRow("card, all marked")
-        << mine << QList<int>{15, 30} << QList<int>{0, 5} << "Nothing to mark on your card";
+    QTest::newRow("card, all marked") << false << mine << QList<int>{15, 30} << QList<int>{0, 5}
+                                      << "Nothing to mark on your card";
+    QTest::newRow("new game, last call none yet")
+        << true << last << QList<int>{} << QList<int>{} << "No number called yet";
+    QTest::newRow("new game, its own last call")
+        << true << last << QList<int>{12} << QList<int>{} << "B 12";
+    QTest::newRow("new game, board none yet")
+        << true << board << QList<int>{} << QList<int>{} << noBoard;
+    QTest::newRow("new game, card nothing called")
+        << true << mine << QList<int>{} << QList<int>{} << "Nothing to mark on your card";
 }
 
 void tst_Accessibility::readingKeysSpeakAndMoveNothing()
 {
+    QFETCH(bool, again);
     QFETCH(int, key);
     QFETCH(QList<int>, calls);
     QFETCH(QList<int>, marked);
     QFETCH(QString, spoken);
     frmPlayGame &play = *game->start();
+    if (again) {
+        game->callComputerLine();
+        game->scriptComputerCard();
+        game->chooser->cmdplay->click();
+        QCOMPARE(game->play(), &play);
+    }
     QVERIFY(QTest::qWaitForWindowActive(&play));
     for (int n : calls)
         game->call(n);

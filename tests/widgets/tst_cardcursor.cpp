@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // The player's card from the keyboard: its place in the Tab order, the
 // cursor's keys, a daub by key through the same press as a click, what a
 // mouse player sees (nothing new) and what a screen reader is told.
@@ -257,8 +259,9 @@ void tst_CardCursor::keysOnTheCard()
 void tst_CardCursor::accessKeysWorkFromTheCard_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"en", "de", "fr", "es", "it", "nl", "pt_BR"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const QString &language : QStringLiteral(BINGO_LANGUAGES).split(u' '))
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 // Pause, Play and END answer their access keys, in each language's letters,

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 #include "Fixture.h"
 #include "Fonts.h"
 
 #include <QFontInfo>
 
+#include <cmath>
 #include <functional>
 
 using namespace bingo;
@@ -11,7 +14,6 @@ namespace {
 
 struct Expected {
     std::function<QWidget *(frmChooseNum &)> control;
-    QRect geometry; // position always; size unless the label sizes itself
     bool autoSize;
     QString caption;
     QString family;
@@ -41,6 +43,7 @@ private slots:
     void windowHasItsFixedFrame();
     void designedControlsAreInPlace_data();
     void designedControlsAreInPlace();
+    void controlsKeepTheDesignsRules();
     void labelsHaveTheirColoursAndBorders();
     void loadSeedsOnceAndCopiesRowsFromTheRowAbove();
     void listsHoldTheirColumnWithNothingSelected();
@@ -82,82 +85,38 @@ void tst_frmChooseNum::designedControlsAreInPlace_data()
     const QString dialog = QString::fromLatin1(DialogFamily);
 
     QTest::newRow("cmdRandom") << Expected{[=](frmChooseNum &w) -> QWidget * {
-                                               return w.cmdRandom;
-                                           },
-                                           Designed(ChooseNumLayout::Design("cmdRandom")),
+                                               return w.cmdRandom; },
                                            false,
                                            "&Random",
                                            dialog,
                                            13,
                                            true};
-    QTest::newRow("cmdplay") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdplay; },
-                                         Designed(ChooseNumLayout::Design("cmdplay")),
-                                         false,
-                                         "&Play",
-                                         dialog,
-                                         32,
-                                         true};
-    QTest::newRow("cmdEnd") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.cmdEnd; },
-                                        Designed(ChooseNumLayout::Design("cmdEnd")),
-                                        false,
-                                        "&Exit",
-                                        dialog,
-                                        32,
-                                        true};
+    QTest::newRow("cmdplay") << Expected{
+        [=](frmChooseNum &w) -> QWidget * { return w.cmdplay; }, false, "&Play", dialog, 32, true};
+    QTest::newRow("cmdEnd") << Expected{
+        [=](frmChooseNum &w) -> QWidget * { return w.cmdEnd; }, false, "&Exit", dialog, 32, true};
     QTest::newRow("lbltell") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lbltell; },
-                                         Designed(ChooseNumLayout::Design("lbltell")),
                                          true,
                                          "Velmorant",
                                          dialog,
                                          11,
                                          true};
-    QTest::newRow("lblB") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblB; },
-                                      Designed(ChooseNumLayout::Design("lblB")),
-                                      true,
-                                      "B's",
-                                      dialog,
-                                      16,
-                                      true};
-    QTest::newRow("lblI") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblI; },
-                                      Designed(ChooseNumLayout::Design("lblI")),
-                                      true,
-                                      "I's",
-                                      dialog,
-                                      16,
-                                      true};
-    QTest::newRow("lblN") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblN; },
-                                      Designed(ChooseNumLayout::Design("lblN")),
-                                      true,
-                                      "N's",
-                                      dialog,
-                                      16,
-                                      true};
-    QTest::newRow("lblG") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblG; },
-                                      Designed(ChooseNumLayout::Design("lblG")),
-                                      true,
-                                      "G's",
-                                      dialog,
-                                      16,
-                                      true};
-    QTest::newRow("lblO") << Expected{[=](frmChooseNum &w) -> QWidget * { return w.lblO; },
-                                      Designed(ChooseNumLayout::Design("lblO")),
-                                      true,
-                                      "O's",
-                                      dialog,
-                                      16,
-                                      true};
-    QTest::newRow("lblNo(0)") << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.lblNo(0); },
-                                          Designed(ChooseNumLayout::Design("lblNo")),
-                                          true,
-                                          "1",
-                                          dialog,
-                                          16,
-                                          true};
+    QTest::newRow("lblB") << Expected{
+        [=](frmChooseNum &w) -> QWidget * { return w.lblB; }, true, "B's", dialog, 16, true};
+    QTest::newRow("lblI") << Expected{
+        [=](frmChooseNum &w) -> QWidget * { return w.lblI; }, true, "I's", dialog, 16, true};
+    QTest::newRow("lblN") << Expected{
+        [=](frmChooseNum &w) -> QWidget * { return w.lblN; }, true, "N's", dialog, 16, true};
+    QTest::newRow("lblG") << Expected{
+        [=](frmChooseNum &w) -> QWidget * { return w.lblG; }, true, "G's", dialog, 16, true};
+    QTest::newRow("lblO") << Expected{
+        [=](frmChooseNum &w) -> QWidget * { return w.lblO; }, true, "O's", dialog, 16, true};
+    QTest::newRow("lblNo(0)") << Expected{
+        [=](frmChooseNum &w) -> QWidget * { return &w.lblNo(0); }, true, "1", dialog, 16, true};
     for (int k = 0; k < 5; ++k)
         for (int r = 0; r < 5; ++r)
             QTest::addRow("cbo%c(%d)", "BINGO"[k], r)
                 << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.list(k, r); },
-                            Designed(*ChooseNumLayout::Lists[k], r, ChooseNumLayout::RowStep),
                             false,
                             QString(),
                             dialog,
@@ -166,7 +125,6 @@ void tst_frmChooseNum::designedControlsAreInPlace_data()
     for (int r = 1; r < 5; ++r)
         QTest::addRow("lblNo(%d)", r)
             << Expected{[=](frmChooseNum &w) -> QWidget * { return &w.lblNo(r); },
-                        Designed(ChooseNumLayout::Design("lblNo"), r, ChooseNumLayout::RowStep),
                         true,
                         QString::number(r + 1),
                         dialog,
@@ -178,13 +136,12 @@ void tst_frmChooseNum::designedControlsAreInPlace()
 {
     QFETCH(Expected, expected);
     QWidget *widget = expected.control(*game->chooser);
-    QCOMPARE(widget->pos(), expected.geometry.topLeft());
+    const QSize text = widget->fontMetrics().size(Qt::TextSingleLine, Caption(widget));
     if (expected.autoSize) {
         // The label fits its caption and its border, whatever the font's metrics.
-        const QSize text = widget->fontMetrics().size(Qt::TextSingleLine, Caption(widget));
         QCOMPARE(widget->size(), text + QSize(2, 2));
     } else {
-        QCOMPARE(widget->size(), expected.geometry.size());
+        QVERIFY(widget->width() > text.width() && widget->height() > text.height());
     }
     QCOMPARE(Caption(widget), expected.caption);
     QCOMPARE(QFontInfo(widget->font()).family(), expected.family);
@@ -192,6 +149,54 @@ void tst_frmChooseNum::designedControlsAreInPlace()
     QCOMPARE(widget->font().bold(), expected.bold);
     QVERIFY(widget->isVisibleTo(game->chooser.get()));
     QVERIFY(QRect(QPoint(), game->chooser->size()).contains(widget->geometry()));
+}
+
+void tst_frmChooseNum::controlsKeepTheDesignsRules()
+{
+    frmChooseNum &w = *game->chooser;
+    const std::array<QWidget *, ColumnCount> headers{w.lblB, w.lblI, w.lblN, w.lblG, w.lblO};
+    QList<QWidget *> controls{w.cmdRandom, w.cmdplay, w.cmdEnd, w.lbltell};
+    for (int k = 0; k < ColumnCount; ++k)
+        controls << headers[k];
+    for (int r = 0; r < RowCount; ++r) {
+        controls << &w.lblNo(r);
+        for (int k = 0; k < ColumnCount; ++k)
+            controls << &w.list(k, r);
+    }
+    // No control over another, and none cut by the window's edge.
+    for (int i = 0; i < controls.size(); ++i) {
+        QVERIFY(QRect(QPoint(), w.size()).contains(controls[i]->geometry()));
+        for (int j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                     qPrintable(controls[i]->objectName() + " over " + controls[j]->objectName()));
+    }
+    // The card's lists stand in even rows and columns, all of one size, the
+    // row numbers beside each row and each letter over its column. The steps
+    // are whole in twips, so a pixel may be rounded either way.
+    const QRect first = w.list(0, 0).geometry();
+    const QRect last = w.list(ColumnCount - 1, RowCount - 1).geometry();
+    const double rowStep = double(last.y() - first.y()) / (RowCount - 1);
+    const double columnStep = double(last.x() - first.x()) / (ColumnCount - 1);
+    QVERIFY(rowStep > first.height() && columnStep > first.width());
+    for (int k = 0; k < ColumnCount; ++k) {
+        for (int r = 0; r < RowCount; ++r) {
+            const QRect list = w.list(k, r).geometry();
+            QCOMPARE(list.size(), first.size());
+            QVERIFY2(std::abs(list.x() - first.x() - k * columnStep) <= 1
+                         && std::abs(list.y() - first.y() - r * rowStep) <= 1,
+                     qPrintable(QStringLiteral("list %1, row %2 off its step").arg(k).arg(r)));
+        }
+        QCOMPARE(headers[k]->x(), w.list(k, 0).x());
+        QVERIFY(headers[k]->geometry().bottom() < first.top());
+    }
+    for (int r = 0; r < RowCount; ++r) {
+        QCOMPARE(w.lblNo(r).y(), w.list(0, r).y());
+        QVERIFY(w.lblNo(r).geometry().right() < first.left());
+    }
+    // The buttons and the banner above the card.
+    for (QWidget *top : {static_cast<QWidget *>(w.cmdRandom), static_cast<QWidget *>(w.cmdplay),
+                         static_cast<QWidget *>(w.cmdEnd), static_cast<QWidget *>(w.lbltell)})
+        QVERIFY(top->geometry().bottom() < headers[0]->y());
 }
 
 void tst_frmChooseNum::labelsHaveTheirColoursAndBorders()

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // The geometry file the build writes for tools outside the program holds,
 // for each window, exactly the controls the live window has, where it has
 // them: a layout change that the file missed, or a control filed under

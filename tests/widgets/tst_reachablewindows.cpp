@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // The frame against window managers that offer what the design has not: a
 // minimise, a maximise, a full screen, or a size forced past the fixed one;
 // and a window the game hides a while comes back as it was.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
 // Each window shows its picture, pixel for pixel, wherever no control covers
 // it: the pixels the build wrote are read back in the layout they were
 // written in.

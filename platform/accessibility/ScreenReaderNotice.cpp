@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Bingo developers
+#include "ScreenReaderNotice.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace bingo {
+
+namespace {
+
+QAccessibleInterface *NoticeFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(ScreenReaderNotice::staticMetaObject.className()) && object
+        && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+ScreenReaderNotice::ScreenReaderNotice(QWidget *window) : QWidget(window)
+{
+    static const bool accessible = (QAccessible::installFactory(&NoticeFactory), true);
+    Q_UNUSED(accessible);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    QWidget::hide();
+    window->installEventFilter(this);
+}
+
+bool ScreenReaderNotice::eventFilter(QObject *watched, QEvent *event)
+{
+    // A window shown again shows its children again, and a reader speaks
+    // every notice shown: the lines of an earlier showing (a finished game)
+    // would come back as news. They are put away as the window hides; a
+    // minimise is no hide of the game's.
+    if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous())
+        QWidget::hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScreenReaderNotice::showLine(const QString &text)
+{
+    // A reader speaks a notification as it is shown, so one line twice is
+    // spoken twice.
+    hide();
+    setAccessibleName(text);
+    show();
+}
+
+void ScreenReaderNotice::Say(QWidget *window, const QString &text)
+{
+    static quint64 uses = 0;
+    const auto notices =
+        window->findChildren<ScreenReaderNotice *>(QString(), Qt::FindDirectChildrenOnly);
+    ScreenReaderNotice *next = nullptr;
+    if (notices.size() < NoticesPerWindow) {
+        next = new ScreenReaderNotice(window);
+    } else {
+        next = notices.first();
+        for (ScreenReaderNotice *notice : notices)
+            if (notice->m_lastUsed < next->m_lastUsed)
+                next = notice;
+    }
+    next->m_lastUsed = ++uses;
+    next->showLine(text);
+}
+
+} // namespace bingo
