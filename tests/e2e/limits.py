@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The game under the limits a shell sets: it plays (Random, Play, a call
 shown), or it says in one line why it cannot and ends with status 1; it
 never hangs and never ends otherwise.
