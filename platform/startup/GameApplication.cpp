@@ -56,9 +56,14 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         static_cast<void>(written);
         ::_exit(1);
     }
-    // Qt ends the process right after each of these.
-    if (message.startsWith(u"The Wayland connection "))
+    // A broken Wayland connection: Qt ends the process right after saying so,
+    // with status 1 or (Qt 6.8) 255; the game ends it with 1, as where no
+    // display answers at all.
+    if (message.startsWith(u"The Wayland connection ")) {
         OnlyTheFirstToEnd();
+        NextHandler(type, context, message);
+        ::_exit(1);
+    }
     NextHandler(type, context, message);
 }
 
