@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QLocale>
+#include <QPixmap>
 #include <QThread>
 
 #include <fcntl.h>
@@ -86,12 +88,15 @@ int OpenFiles(rlim_t limit)
 }
 
 // The game's icon at each size the program carries, drawn for that size.
+// Read as the PNG files they are: by their names alone, Qt 6.4 would ask
+// every image-format plugin whether it reads them, loading them all.
 QIcon GameIcon()
 {
     QIcon icon;
     for (const QFileInfo &file : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files)) {
-        const int side = file.completeBaseName().toInt();
-        icon.addFile(file.filePath(), QSize(side, side));
+        QImageReader reader(file.filePath(), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }
