@@ -96,6 +96,19 @@ Voir bingo(6) pour savoir comment jouer.</translation>
     </message>
 </context>
 <context>
+    <name>GameApplication</name>
+    <message>
+        <source>%1: cannot go on: the system would not start a thread for the game (is a memory limit, ulimit -v, too tight?)</source>
+        <extracomment>One line on the terminal when the system would not start a thread the game needs: %1 is the program&apos;s name (keep it); &quot;ulimit -v&quot; is a command, kept as it is.</extracomment>
+        <translation>%1&#xa0;: impossible de continuer&#xa0;: le système ne démarre pas de fil d’exécution pour le jeu (une limite de mémoire, ulimit -v, est-elle trop basse&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>%1: cannot start: it needs %2 files open at once, and the limit of open files (ulimit -n) is %3 with %4 open already</source>
+        <extracomment>One line on the terminal when the limit of open files is too low: %1 is the program&apos;s name (keep it), %2 how many files the game may keep open at once, %3 the limit (&quot;ulimit -n&quot; is a command, kept as it is) and %4 how many files were open already when the game started.</extracomment>
+        <translation>%1&#xa0;: impossible de démarrer&#xa0;: il lui faut %2 fichiers ouverts à la fois, et la limite de fichiers ouverts (ulimit -n) est de %3 dont %4 déjà ouverts</translation>
+    </message>
+</context>
+<context>
     <name>UnworkableSettings</name>
     <message>
         <source>&apos;%1&apos;</source>

@@ -96,6 +96,19 @@ para saber como jogar.</translation>
     </message>
 </context>
 <context>
+    <name>GameApplication</name>
+    <message>
+        <source>%1: cannot go on: the system would not start a thread for the game (is a memory limit, ulimit -v, too tight?)</source>
+        <extracomment>One line on the terminal when the system would not start a thread the game needs: %1 is the program&apos;s name (keep it); &quot;ulimit -v&quot; is a command, kept as it is.</extracomment>
+        <translation>%1: não é possível continuar: o sistema não inicia uma thread para o jogo (um limite de memória, ulimit -v, está apertado demais?)</translation>
+    </message>
+    <message>
+        <source>%1: cannot start: it needs %2 files open at once, and the limit of open files (ulimit -n) is %3 with %4 open already</source>
+        <extracomment>One line on the terminal when the limit of open files is too low: %1 is the program&apos;s name (keep it), %2 how many files the game may keep open at once, %3 the limit (&quot;ulimit -n&quot; is a command, kept as it is) and %4 how many files were open already when the game started.</extracomment>
+        <translation>%1: não é possível iniciar: são necessários %2 arquivos abertos ao mesmo tempo, e o limite de arquivos abertos (ulimit -n) é %3 com %4 já abertos</translation>
+    </message>
+</context>
+<context>
     <name>UnworkableSettings</name>
     <message>
         <source>&apos;%1&apos;</source>

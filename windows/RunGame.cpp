@@ -35,11 +35,14 @@ int RunGame(int argc, char *argv[], const std::function<void(frmChooseNum &)> &b
         return *status;
     if (!RefuseUnworkableSettings(start.settings, start.qt, ScaleBounds(LargestWindowSide())))
         return 1;
+    if (!MakeRoomForOpenFiles())
+        return 1;
     if (!ChooseWindowSystem(start.qt))
         return 1;
     if (!RefuseUndrawableScreen(start.qt))
         return 1;
     KeepToTheSessionBus();
+    EndInOneLine();
     QApplication app(argc, argv);
     SetUpGameApplication();
 

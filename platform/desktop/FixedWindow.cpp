@@ -9,12 +9,17 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace bingo {
 
 namespace {
+
+// The most lines of the screen's own pixels the picture is drawn in at once.
+constexpr int BandLines = 32;
 
 // Hands back to the system the whole pages of pixels that lie in the
 // program's read-only data: nothing ever writes them, so the next drawing
@@ -58,18 +63,25 @@ void FixedWindow::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect picture(QPoint(0, 0), m_picture.size());
-    if (painter.device()->devicePixelRatio() != 1) {
-        painter.drawImage(picture, m_picture);
-    } else {
-        // The opaque controls leave a clip of many rectangles, and under such
-        // a clip Qt spreads even a plain copy over its pool of threads,
-        // starting them all; a copy per rectangle stays a copy on this thread.
-        for (const QRect &part : event->region() & picture) {
-            painter.setClipRect(part);
-            painter.drawImage(part.topLeft(), m_picture, part);
+    // The picture's pixels are not the window's (three bytes, or a scale),
+    // so Qt converts them line by line, and it hands more than a few dozen
+    // lines to its pool of threads and waits for them: where no thread can
+    // be started, under a tight memory limit, it waits for ever. A band of
+    // a few lines it converts on this thread, and no thread is ever needed.
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const int band = std::max(1, int(BandLines / ratio));
+    for (const QRect &part : event->region() & picture) {
+        for (int top = part.top(); top <= part.bottom(); top += band) {
+            const QRect lines(part.left(), top, part.width(),
+                              std::min(band, part.bottom() + 1 - top));
+            painter.setClipRect(lines);
+            if (ratio != 1)
+                painter.drawImage(picture, m_picture);
+            else
+                painter.drawImage(lines.topLeft(), m_picture, lines);
         }
-        painter.setClipping(false);
     }
+    painter.setClipping(false);
     // A manager that forces a larger size past the fixed one (and past the
     // game's return to it) sees the picture's own colour beyond it, not the
     // bare grey of a window that nothing has drawn.

@@ -13,9 +13,26 @@ namespace bingo {
 // bridge that outlives the game; the bridge is told there is none.
 void KeepToTheSessionBus();
 
-// Once it exists: the names the desktop knows the game by, windows that are
-// only ever hidden, so that the game ends on its own commands alone, windows
-// that no minimise can lose, and the player's language.
+// Before the QApplication exists: Qt and GLib abort where they cannot open a
+// file they need (a pipe, an eventfd for each thread, the display's socket).
+// A limit of open files (ulimit -n) too low for the game is raised as far as
+// the hard limit lets it; where that is not enough, false after one line on
+// stderr.
+bool MakeRoomForOpenFiles();
+
+// Before the QApplication exists: where Qt meets an end it cannot go on
+// from, the player reads one line of it, once, and the game ends with
+// status 1; never a hang. Qt starts threads as it goes (its event reader,
+// its bus, its pool of drawing threads) and, when the system will not start
+// one (a tight memory limit), the work handed to it is lost and the game
+// would wait for it for ever: the game says so itself. Its threads take no
+// more address space than they need.
+void EndInOneLine();
+
+// Once it exists: the names and the icon the desktop knows the game by,
+// windows that are only ever hidden, so that the game ends on its own
+// commands alone, windows that no minimise can lose, and the player's
+// language.
 void SetUpGameApplication();
 
 } // namespace bingo

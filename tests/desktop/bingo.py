@@ -245,6 +245,29 @@ class Game:
               "minimise/maximise/close" % (functions & 56))
         skips = [s for s in self.d.net_wm_state(window) if "_SKIP_" in s]
         check(not skips, "_NET_WM_STATE keeps the window from the desktop's switching: %s" % skips)
+        self.check_icon(window)
+
+    def check_icon(self, window):
+        """The game's icon in _NET_WM_ICON, where a switcher looks for it:
+        every picture in it is one the build drew at that size, pixel for
+        pixel, and the sizes a switcher draws (16 to 48) are all there."""
+        value = self.d.property(window, "_NET_WM_ICON")
+        check(value, "no _NET_WM_ICON: a switcher shows no icon of the game")
+        value, sizes = list(value), []
+        while value:
+            check(len(value) >= 2 and len(value) >= 2 + value[0] * value[1],
+                  "_NET_WM_ICON ends inside a picture")
+            size, pixels = (value[0], value[1]), value[2:2 + value[0] * value[1]]
+            del value[:2 + size[0] * size[1]]
+            path = os.environ["BINGO_ICON"] % size
+            check(os.path.exists(path), "_NET_WM_ICON holds a %dx%d picture, a size the build "
+                  "draws none of" % size)
+            drawn, expected = desktop.read_png_argb(path)
+            check(drawn == size and pixels == expected,
+                  "the %dx%d picture in _NET_WM_ICON is not the game's icon" % size)
+            sizes.append(size)
+        missing = [s for s in (16, 32, 48) if (s, s) not in sizes]
+        check(not missing, "_NET_WM_ICON lacks the icon at %s" % missing)
 
     # -- "Choose Numbers"
 

@@ -50,14 +50,14 @@ together, so that `import desktop` gives a test everything it uses:
 import tempfile
 
 from input_events import Input
-from pixels import Image, Pixels, Rect
+from pixels import Image, Pixels, Rect, read_png_argb
 from waits import (PACE, SKIPPED, Failure, Not, Skipped, Timeout, check, deadline, fail, holds,
                    pressed, run, say, seconds, skip, until)
 from xserver import MANAGERS, ProcessStat, Server, faster, process_stat, wait_exit, xerror
 from xwindows import Watch, Windows
 
 # What the tests take from here, whichever part it is written in.
-__all__ = ["Desktop", "Image", "Rect", "MANAGERS", "ProcessStat", "faster", "process_stat",
+__all__ = ["Desktop", "Image", "Rect", "read_png_argb", "MANAGERS", "ProcessStat", "faster", "process_stat",
            "wait_exit", "xerror", "SKIPPED", "Failure", "Not", "Skipped", "Timeout", "check",
            "fail", "holds", "pressed", "run", "say", "skip", "until", "Watch", "PACE", "deadline",
            "seconds"]

@@ -10,7 +10,7 @@ import zlib
 
 from Xlib import X, error as xerror
 
-from waits import Not, fail, holds, until
+from waits import Not, check, fail, holds, until
 
 
 class Rect:
@@ -107,6 +107,49 @@ class Image:
             out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
             out.write(chunk(b"IDAT", zlib.compress(raw, 6)))
             out.write(chunk(b"IEND", b""))
+
+
+def read_png_argb(path):
+    """An 8-bit RGBA PNG (as Qt writes one) as its size and its pixels, each
+    an 0xAARRGGBB number, row by row."""
+    with open(path, "rb") as f:
+        data = f.read()
+    check(data[:8] == b"\x89PNG\r\n\x1a\n", "%s is no PNG" % path)
+    at, idat = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            check((depth, colour, interlace) == (8, 6, 0),
+                  "%s: not 8-bit RGBA without interlace" % path)
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    raw, stride, rows, previous = zlib.decompress(idat), 4 * width, [], bytes(4 * width)
+    for r in range(height):
+        kind, line = raw[r * (stride + 1)], bytearray(raw[r * (stride + 1) + 1:(r + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - 4] if i >= 4 else 0
+            up, corner = previous[i], previous[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(bytes(line))
+        previous = line
+    pixels = []
+    for line in rows:
+        for i in range(0, stride, 4):
+            red, green, blue, alpha = line[i:i + 4]
+            pixels.append(alpha << 24 | red << 16 | green << 8 | blue)
+    return (width, height), pixels
 
 
 class Pixels:

@@ -2,9 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Bingo developers
 """The game started where no display answers: one line on stderr that it
 needs a graphical session, status 1, never Qt's abort. Platforms that need
-no display (offscreen, minimal) still start.
+no display (offscreen, minimal) still start. A compositor that dies under
+the game ends it with status 1 and one line, printed once.
     dead_display.py PATH-TO-BINGO"""
 import os
+import re
 import shutil
 import signal
 import socket
@@ -15,6 +17,7 @@ import tempfile
 
 import bingo
 import desktop
+import wayland_log
 from desktop import Not, check, say, until
 
 
@@ -137,6 +140,41 @@ def test():
         chooser = bingo.Layout().size(bingo.CHOOSER)
         check(size == chooser, "minimal: painted a %dx%d picture, not 'Choose Numbers' at %dx%d"
               % (size + chooser))
+
+        # Qt's Wayland reader and the main thread both find the connection
+        # broken; the line each would print is the player's once.
+        say("== the compositor dies under the game")
+        for attempt in range(5):
+            log = os.path.join(scratch, "wayland.log")
+            weston = subprocess.Popen(
+                ["weston", "--no-config", "--backend=headless-backend.so", "--socket=dying"],
+                env=dict(os.environ, XDG_RUNTIME_DIR=runtime), stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL)
+            started.append(weston)
+            until("weston listening", lambda: weston.poll() is None and os.path.exists(
+                os.path.join(runtime, "dying")) or Not("no socket"), 20)
+            with open(log, "w") as err:
+                game = subprocess.Popen([program], cwd=scratch, stderr=err, env=environment(
+                    runtime, "WAYLAND_DISPLAY=dying QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client"))
+            started.append(game)
+            client = wayland_log.WaylandLog(log)
+
+            def drawn():
+                check(game.poll() is None, "the game ended on weston: %s" % read("wayland.log"))
+                surface = client.surface(bingo.Facts().texts()[bingo.CHOOSER])
+                return surface and re.search(r"wl_surface[@#]%s\.attach\(" % surface,
+                                             client.text()) or Not("no picture attached")
+            until("'Choose Numbers' drawn on weston", drawn, 20)
+            weston.terminate()
+            desktop.wait_exit(weston)
+            status = desktop.wait_exit(game)
+            # libwayland's own log of the protocol is every line in brackets.
+            said = [line for line in read("wayland.log").splitlines() if not line.startswith("[")]
+            check(status == 1, "weston gone: exit status %d, not 1: %s" % (status, said))
+            check(len(said) == 1 and "Wayland" in said[0],
+                  "weston gone (try %d): %d lines, not one naming Wayland: %s"
+                  % (attempt + 1, len(said), said))
+        say("   " + said[0])
     finally:
         for game in started:
             if game.poll() is None:

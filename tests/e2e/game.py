@@ -89,6 +89,8 @@ def test(game):
     shown = d.grab(play, display)
     d.unchanged(play, display, shown, 1, "numbers are still called after '%s'" % verdict)
     box = d.wait_window(verdict)
+    # A box is a window of its own in a switcher too.
+    game.check_icon(box)
 
     question = game.return_ok(box, game.question)
     check(not d.has_window(verdict), "'%s' is still open after OK" % verdict)

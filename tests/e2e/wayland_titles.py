@@ -22,6 +22,9 @@ from wayland_native import FRAME_LEFT, FRAME_TOP, SPEED, Screen, say
 # end (the frame, the buttons' margin, three buttons and their spacing, and
 # the spacing before them); its ink lies where it differs from the bar.
 TITLE_CLIP = FRAME_LEFT + 8 + 3 * 18 + 2 * 5 + 5
+# It draws the game's icon at its left-hand end, a 22 px square with the
+# spacing before and after it, and the title only after that.
+TITLE_START = FRAME_LEFT + 5 + 22 + 5
 INK = 60
 
 
@@ -54,7 +57,7 @@ def title_ink(image, width):
     """The first and last columns of the title's ink on a bar `width` wide,
     up to where the title is clipped."""
     columns = []
-    for x in range(FRAME_LEFT + 1, width - TITLE_CLIP):
+    for x in range(TITLE_START, width - TITLE_CLIP):
         for y in range(4, FRAME_TOP - 4):
             # The bar is shaded from top to bottom only: its colour in this
             # row is that at the frame's inner edge.
