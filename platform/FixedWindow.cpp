@@ -1,5 +1,6 @@
 #include "FixedWindow.h"
 
+#include "ModalOverOwner.h"
 #include "Twips.h"
 
 #include <QBackingStore>
@@ -39,6 +40,7 @@ FixedWindow::FixedWindow(const QString &caption, int clientWidthTwips, int clien
 {
     setWindowTitle(caption);
     setFixedSize(Pixels(clientWidthTwips), Pixels(clientHeightTwips));
+    TakeCompositorSizes(this);
 }
 
 QImage FixedWindow::ImageOf(const Picture &picture)
