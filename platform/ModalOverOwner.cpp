@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
@@ -217,13 +218,39 @@ private:
     QWidget *m_window;
 };
 
+// xdg-shell has no modal box, and some compositors (sway, KDE's kwin)
+// raise and focus the window under a box when it is clicked: the box is
+// buried, its keys go to a window that takes none, and the game goes on
+// unanswered. A compositor need not honour a request for the focus (sway
+// only marks the window urgent), but every one shows a new window on top
+// and focuses it: the box, hidden, is mapped anew by the game's services
+// (they show an unanswered box again), as a minimised box is.
+void ComeBackOnTop(QWidget *box)
+{
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow *now) {
+        if (!now || now == box->windowHandle() || !box->isVisible()
+            || QApplication::activeModalWidget() != box)
+            return;
+        qCDebug(lcBingo) << box << "buried by a click on" << now << ": mapped anew";
+        QMetaObject::invokeMethod(
+            box,
+            [box] {
+                if (box->isVisible() && QApplication::activeModalWidget() == box
+                    && QGuiApplication::focusWindow() != box->windowHandle())
+                    box->hide();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 } // namespace
 
 void KeepModalOverOwner(QWidget *box)
 {
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+    if (!OnWayland())
         return;
     box->installEventFilter(new ModalMark(box));
+    ComeBackOnTop(box);
 }
 
 void TakeCompositorSizes(QWidget *window)
