@@ -88,7 +88,8 @@ protected:
     {
         const QWindow *window = windowHandle();
         if (event->type() == QEvent::LayoutRequest && window && window->isVisible()
-            && window->size() != minimumSize())
+            && window->size() != minimumSize()
+            && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
             return QDialog::event(event);
         const bool taken = QMessageBox::event(event);
         OpenNativeBounds(this);
