@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Bingo developers
 #include "FixedWindow.h"
 
+#include "ModalOverOwner.h"
 #include "Twips.h"
 
 #include <QBackingStore>
@@ -46,6 +47,7 @@ FixedWindow::FixedWindow(const QString &caption, int clientWidthTwips, int clien
 {
     setWindowTitle(caption);
     setFixedSize(Pixels(clientWidthTwips), Pixels(clientHeightTwips));
+    TakeCompositorSizes(this);
 }
 
 QImage FixedWindow::ImageOf(const Picture &picture)

@@ -4,6 +4,7 @@
 
 #include "Logging.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformwindow.h>
 
 #include <wayland-client.h>
 
@@ -172,13 +174,123 @@ private:
     wl_proxy *m_gtkSurface = nullptr;
 };
 
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// xdg_toplevel's requests, as numbered by xdg-shell, on Qt's own object.
+enum XdgToplevelRequest { SetMaxSize = 7, SetMinSize = 8 };
+
+// A size of the window in the compositor's units, as Qt gives its own: the
+// window's pixels scaled by Qt's factor alone (QT_SCALE_FACTOR), not by the
+// output's scale, which the compositor applies itself.
+__attribute__((no_sanitize("vptr"))) QSize CompositorUnits(QWindow *window, QSize size)
+{
+    const QPlatformWindow *native = window->handle();
+    const qreal scale = native ? window->devicePixelRatio() / native->devicePixelRatio() : 1;
+    return (QSizeF(size) * scale).toSize();
+}
+
+// The compositor is told the window's fixed size as its least and greatest.
+void TellFixedSize(QWidget *widget)
+{
+    QWindow *window = widget->windowHandle();
+    if (!window || widget->minimumSize() != widget->maximumSize())
+        return;
+    auto *toplevel =
+        static_cast<wl_proxy *>(WaylandObject(QByteArrayLiteral("xdg_toplevel"), window));
+    if (!toplevel)
+        return;
+    const QSize size = CompositorUnits(window, widget->minimumSize());
+    wl_proxy_marshal(toplevel, SetMinSize, size.width(), size.height());
+    wl_proxy_marshal(toplevel, SetMaxSize, size.width(), size.height());
+}
+
+// Each time the window is shown it comes up normal, at its own size,
+// whatever a compositor made of it before it was hidden: Qt would ask a
+// new toplevel for the state it had. Its native bounds are opened; its
+// fixed size is told as it is first exposed, after Qt has made the
+// toplevel and before the first picture, on which the compositor places it.
+class CompositorSizes final : public QObject {
+public:
+    explicit CompositorSizes(QWidget *window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show && !event->spontaneous()) {
+            const Qt::WindowStates stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
+            if (m_window->windowState() & stretched)
+                m_window->setWindowState(m_window->windowState() & ~stretched);
+            if (m_window->minimumSize() == m_window->maximumSize())
+                m_window->resize(m_window->minimumSize());
+            OpenNativeBounds(m_window);
+            if (QWindow *window = m_window->windowHandle())
+                window->installEventFilter(this);
+        } else if (event->type() == QEvent::Expose && watched == m_window->windowHandle()) {
+            watched->removeEventFilter(this);
+            TellFixedSize(m_window);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_window;
+};
+
+// xdg-shell has no modal box, and some compositors (sway, KDE's kwin)
+// raise and focus the window under a box when it is clicked: the box is
+// buried, its keys go to a window that takes none, and the game goes on
+// unanswered. A compositor need not honour a request for the focus (sway
+// only marks the window urgent), but every one shows a new window on top
+// and focuses it: the box, hidden, is mapped anew by the game's services
+// (they show an unanswered box again), as a minimised box is.
+void ComeBackOnTop(QWidget *box)
+{
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow *now) {
+        if (!now || now == box->windowHandle() || !box->isVisible()
+            || QApplication::activeModalWidget() != box)
+            return;
+        qCDebug(lcBingo) << box << "buried by a click on" << now << ": mapped anew";
+        QMetaObject::invokeMethod(
+            box,
+            [box] {
+                if (box->isVisible() && QApplication::activeModalWidget() == box
+                    && QGuiApplication::focusWindow() != box->windowHandle())
+                    box->hide();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 } // namespace
 
 void KeepModalOverOwner(QWidget *box)
 {
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+    if (!OnWayland())
         return;
     box->installEventFilter(new ModalMark(box));
+    ComeBackOnTop(box);
+}
+
+void TakeCompositorSizes(QWidget *window)
+{
+    if (OnWayland())
+        window->installEventFilter(new CompositorSizes(window));
+}
+
+void OpenNativeBounds(QWidget *widget)
+{
+    QWindow *window = widget->windowHandle();
+    const QSize open(QWINDOWSIZE_MAX, QWINDOWSIZE_MAX);
+    if (!OnWayland() || !window
+        || (window->minimumSize().isNull() && window->maximumSize() == open))
+        return;
+    window->setMinimumSize(QSize(0, 0));
+    window->setMaximumSize(open);
+    // Qt has told the compositor the open bounds along with them.
+    TellFixedSize(widget);
 }
 
 } // namespace bingo

@@ -16,6 +16,22 @@ namespace bingo {
 // Qt 6.8 tells itself through xdg_wm_dialog_v1).
 void KeepModalOverOwner(QWidget *box);
 
+// Has a window of a fixed size answer every size a Wayland compositor
+// configures, at any moment, its first frame included: xdg-shell makes a
+// maximised size the law and a full-screen or resizing size a limit, and a
+// window that answers with its own size instead is a protocol error, which
+// ends the game. Qt bounds the size it takes by the window's minimum and
+// maximum, so on Wayland those of the native window are left open and the
+// compositor is told the fixed size itself, for its placement as the
+// window maps (sway floats a window of a fixed size). Called once, before
+// the window is first shown; does nothing elsewhere.
+void TakeCompositorSizes(QWidget *window);
+
+// The native window's bounds opened again after the widget has fixed its
+// size anew (a message box fits itself to its text as it shows and at each
+// layout). Does nothing elsewhere than on Wayland.
+void OpenNativeBounds(QWidget *window);
+
 } // namespace bingo
 
 #endif

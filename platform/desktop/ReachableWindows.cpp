@@ -31,7 +31,8 @@ bool ReachableWindows::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::WindowStateChange: {
         // On Wayland the compositor's maximise or full screen is taken (see
-        // Paint): asking it back at once would race the size it configured.
+        // TakeCompositorSizes): asking it back at once would race the size it
+        // configured.
         const Qt::WindowStates Refused =
             OnWayland() ? Qt::WindowStates(Qt::WindowMinimized)
                         : Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -51,31 +52,9 @@ bool ReachableWindows::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::Show:
-        // A Wayland compositor decides how to place a window when it is first
-        // drawn (sway floats one whose size is fixed): until then its own
-        // size is its largest too.
-        if (OnWayland() && !event->spontaneous()) {
-            window->setMaximumSize(window->minimumSize());
-            m_pinned.insert(window);
+        if (OnWayland() && !event->spontaneous())
             watchMinimise(window);
-        }
         break;
-    case QEvent::Paint:
-        // Then a maximise or a full screen is a size the window must take
-        // (xdg-shell): one that keeps its own size is a protocol error, and
-        // weston ends the game for it. It takes the size and draws its
-        // picture at its own size, the rest beyond it, until made normal.
-        if (m_pinned.remove(window)) {
-            QMetaObject::invokeMethod(
-                window,
-                [window = QPointer<QWidget>(window)] {
-                    if (window)
-                        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-                },
-                Qt::QueuedConnection);
-        }
-        break;
-    case QEvent::Destroy: m_pinned.remove(window); break;
     default: break;
     }
     return QObject::eventFilter(watched, event);

@@ -25,7 +25,6 @@ protected:
 private:
     void watchMinimise(QWidget *window);
 
-    QSet<QObject *> m_pinned;  // shown, not drawn yet: held at their own size
     QSet<QObject *> m_watched; // native windows whose minimise is undone
 };
 

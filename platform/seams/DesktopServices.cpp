@@ -20,6 +20,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -76,9 +77,32 @@ void KeepTitleWhole(QMessageBox &box)
                   grid->columnCount());
 }
 
+// A message box fits itself to its text as it shows and at each layout,
+// fixing its size anew each time; on Wayland the native window's bounds are
+// opened again at once, before the compositor's next size can be taken. A
+// box the compositor has stretched is not fitted again: it would answer
+// the compositor's size with its own, the very error that ends the game.
+class FittedBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const QWindow *window = windowHandle();
+        if (event->type() == QEvent::LayoutRequest && window && window->isVisible()
+            && window->size() != minimumSize()
+            && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            return QDialog::event(event);
+        const bool taken = QMessageBox::event(event);
+        OpenNativeBounds(this);
+        return taken;
+    }
+};
+
 std::unique_ptr<QMessageBox> PlainBox(QWidget *owner, const QString &text, const QString &title)
 {
-    auto box = std::make_unique<QMessageBox>(owner);
+    auto box = std::make_unique<FittedBox>(owner);
     box->setIcon(QMessageBox::NoIcon);
     box->setWindowTitle(title);
     box->setText(text);
@@ -86,6 +110,7 @@ std::unique_ptr<QMessageBox> PlainBox(QWidget *owner, const QString &text, const
     box->setWindowModality(Qt::ApplicationModal);
     box->installEventFilter(new ReadAsShown(box.get()));
     KeepModalOverOwner(box.get());
+    TakeCompositorSizes(box.get());
     KeepTitleWhole(*box);
     return box;
 }

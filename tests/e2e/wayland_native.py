@@ -248,26 +248,33 @@ def stretch_all(screen, title, size, picture=True):
             "weston's Super+Shift+F", frame=False, picture=picture)
 
 
+def launch(host, weston, game):
+    """Starts the game on weston's native Wayland, its clock SPEED times
+    faster, and returns its Wayland log (BINGO_WAYLAND_LOG names the file
+    to keep it in)."""
+    path = os.environ.get("BINGO_WAYLAND_LOG") or os.path.join(host.scratch, "wayland.log")
+    # Qt takes a window for hidden when weston's frame callback is 100 ms
+    # late, and the faster clock would make that SPEED times shorter in
+    # real time.
+    env = dict(weston.session(), QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client",
+               QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=str(100 * SPEED), **desktop.faster(SPEED))
+    # In the sanitizer build the leak check at exit finds 128 bytes
+    # reallocated by code of Qt's Wayland plugins that is unmapped by
+    # then (no module to name, so no suppression can match it), and
+    # proxies of libwayland-client that Qt 6.4 leaves; the address and
+    # undefined-behaviour checks stay on.
+    if "ASAN_OPTIONS" in os.environ:
+        env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":detect_leaks=0"
+    with open(path, "w") as err:
+        game.process = host.launch([game.program], env=env, stderr=err)
+    return wayland_log.WaylandLog(path)
+
+
 def test():
     with desktop.Desktop() as host, compositors.Weston(host) as weston, \
             bingo.Game(sys.argv[1], on=host) as game:
         layout = game.layout
-        path = os.environ.get("BINGO_WAYLAND_LOG") or os.path.join(host.scratch, "wayland.log")
-        log = wayland_log.WaylandLog(path)
-        # Qt takes a window for hidden when weston's frame callback is 100 ms
-        # late, and the faster clock would make that SPEED times shorter in
-        # real time.
-        env = dict(weston.session(), QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client",
-                   QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=str(100 * SPEED), **desktop.faster(SPEED))
-        # In the sanitizer build the leak check at exit finds 128 bytes
-        # reallocated by code of Qt's Wayland plugins that is unmapped by
-        # then (no module to name, so no suppression can match it), and
-        # proxies of libwayland-client that Qt 6.4 leaves; the address and
-        # undefined-behaviour checks stay on.
-        if "ASAN_OPTIONS" in os.environ:
-            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":detect_leaks=0"
-        with open(path, "w") as err:
-            game.process = host.launch([game.program], env=env, stderr=err)
+        log = launch(host, weston, game)
         screen = Screen(host, game, log)
 
         say("== 'Choose Numbers' on native Wayland")

@@ -7,14 +7,16 @@ floating window gets by Super+Shift+Space, each undone by the same key, tried
 on "Choose Numbers" and "Play Bingo!"; the full screen on the box of the
 outcome too (tiled, a box lies under its floating owner). Its nearest to a
 minimise, the scratchpad (Super+Shift+Minus, back by Super+Minus), is tried
-on all three. sway draws the title bars itself (server-side decorations), so
-Qt draws none and there is no title-bar maximise or minimise to press: the
+on both windows; a box put there is shown again at once, unanswered. sway
+draws the title bars itself (server-side decorations), so Qt draws none and
+there is no title-bar maximise or minimise to press: the
 test checks that sway did so. A window of a fixed size floats (sway decides
 at its mapping); each window takes the keyboard as it appears, the boxes
 open over the game; the game lives through everything, is drawn whole after
 each change (read by grim); Yes maps both windows anew, floating again, and
 END ends the game with status 0.
     wayland_sway.py PATH-TO-BINGO"""
+import contextlib
 import os
 import shutil
 import subprocess
@@ -176,6 +178,26 @@ def put_away(session, title, size):
     until("'%s' back from the scratchpad, drawn as before" % title, as_before, 10, 0.1)
 
 
+def back_at_once(session, box, owner):
+    """A box put in the scratchpad leaves its owner blocked with nothing to
+    answer: it is shown again at once, above its owner with the keyboard,
+    as a box minimised by Qt's title bar is elsewhere."""
+    sway = session.sway
+    say("sway's scratchpad on '%s'" % box)
+    since = len(_read(session.log))
+    sway.keys("super+shift+minus")
+
+    def again():
+        session.alive("'%s' put away" % box)
+        w = sway.window(box)
+        names = [n.get("name") for n in sway.windows()]
+        mapped = _read(session.log)[since:].count('set_title("%s")' % box)
+        return (mapped and w and not w["put_away"] and w["focused"]
+                and names.index(box) > names.index(owner)) or Not(
+            "mapped anew %d times, %s" % (mapped, w and (w["put_away"], w["focused"])))
+    until("'%s' shown again at once" % box, again, 10)
+
+
 def stretch_all(session, title, size, picture=True, tiling=True):
     stretch(session, title, size, "super+f", "sway's full screen (Super+F)", picture)
     if tiling:
@@ -196,38 +218,53 @@ def over(session, box, owner):
           "'%s' is below '%s' in sway's stacking %s" % (box, owner, names))
 
 
-def test():
+def launch(sway, game, runtime):
+    """Starts the game on sway's native Wayland, its clock SPEED times
+    faster, with `runtime` its runtime folder, and returns the path of its
+    Wayland log."""
+    log = os.path.join(runtime, "wayland.log")
+    env = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client",
+               QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=str(100 * SPEED), **sway.session(runtime))
+    env.update(desktop.faster(SPEED))
+    env.pop("DISPLAY", None)
+    # As under weston: the leak check at exit finds what Qt 6.4's Wayland
+    # plugins leave; the address and undefined-behaviour checks stay on.
+    if "ASAN_OPTIONS" in os.environ:
+        env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":detect_leaks=0"
+    with open(log, "w") as err:
+        game.process = subprocess.Popen([game.program], env=env, stderr=err,
+                                        stdin=subprocess.DEVNULL)
+    return log
+
+
+@contextlib.contextmanager
+def started(program):
+    """sway, and the game started on it: (its Session, the layout); at the
+    end the game is killed if it still runs, and its runtime folder goes."""
     layout = bingo.Layout()
     with compositors.Sway() as sway:
-        game = bingo.Game(sys.argv[1], on=sway, layout=layout)
+        game = bingo.Game(program, on=sway, layout=layout)
         runtime = tempfile.mkdtemp(prefix="bingo-runtime-")
-        log = os.path.join(runtime, "wayland.log")
-        env = dict(os.environ, QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client",
-                   QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=str(100 * SPEED), **sway.session(runtime))
-        env.update(desktop.faster(SPEED))
-        env.pop("DISPLAY", None)
-        # As under weston: the leak check at exit finds what Qt 6.4's Wayland
-        # plugins leave; the address and undefined-behaviour checks stay on.
-        if "ASAN_OPTIONS" in os.environ:
-            env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":detect_leaks=0"
-        with open(log, "w") as err:
-            game.process = subprocess.Popen([game.program], env=env, stderr=err,
-                                            stdin=subprocess.DEVNULL)
+        log = launch(sway, game, runtime)
         try:
-            session = Session(sway, game, log)
-            play(session, layout)
-            status = desktop.wait_exit(game.process, 10)
-            check(status == 0, "END on sway: exit status %d, not 0" % status)
-            decorations = [m.args[0] for m in wayland_log.WaylandLog(log).find(
-                "zxdg_toplevel_decoration_v1", "configure", False)]
-            # Mode 2: server side, sway's own title bars.
-            check(decorations and set(decorations) == {2},
-                  "sway's decoration modes %s: not its own title bars everywhere" % decorations)
+            yield Session(sway, game, log), layout
         finally:
             if game.process.poll() is None:
                 game.process.kill()
                 game.process.wait()
             shutil.rmtree(runtime, ignore_errors=True)
+
+
+def test():
+    with started(sys.argv[1]) as (session, layout):
+        play(session, layout)
+        status = desktop.wait_exit(session.game.process, 10)
+        check(status == 0, "END on sway: exit status %d, not 0" % status)
+        decorations = [m.args[0] for m in wayland_log.WaylandLog(session.log).find(
+            "zxdg_toplevel_decoration_v1", "configure", False)]
+        # Mode 2: server side, sway's own title bars.
+        check(decorations and set(decorations) == {2},
+              "sway's decoration modes %s: not its own title bars everywhere" % decorations)
 
 
 def play(session, layout):
@@ -280,7 +317,7 @@ def play(session, layout):
     client = sway.client(box)
     # A tiled box lies under its floating owner, where nothing of it shows.
     stretch_all(session, verdict, (client.width, client.height), picture=False, tiling=False)
-    put_away(session, verdict, (client.width, client.height))
+    back_at_once(session, verdict, game.play_title)
     sway.keys("Return")
     question = session.window(game.question)
     check(question["focused"], "'%s' not focused as it appears" % game.question)
@@ -297,4 +334,5 @@ def play(session, layout):
     sway.keys("alt+e")
 
 
-desktop.run(test)
+if __name__ == "__main__":
+    desktop.run(test)
