@@ -237,6 +237,30 @@ def read_the_game(player, play, number, spoken, game_start, card):
     return again
 
 
+def hear_called(player, play, call, here, mark):
+    """Waits, after line `mark`, for Orca to say that the cell the cursor has
+    come to is the call's and that it is called. Orca 48 keeps what it said
+    of an object's description for up to two seconds, so a cell the cursor
+    passed just before its call can be heard "not called." once more; a
+    player who heard the call steps off it and back until it is heard right.
+    Returns the keys that took."""
+    spoken = player.spoken
+    cell = named("Your " + re.escape(call), "button")
+    away = (here[0] + (1 if here[0] < 4 else -1), here[1])
+    steps = bingo.keys_to(here, away) + bingo.keys_to(away, here)
+    extra, deadline = 0, time.monotonic() + 8
+    while True:
+        line = spoken.wait(mark, cell, 5)
+        state = spoken.wait(spoken.lines().index(line, mark) + 1, r"(not )?called\.", 5)
+        if state == "called." or player.game.has_verdict():
+            return extra
+        check(time.monotonic() < deadline, "%s, called, still heard as %s" % (call, state))
+        mark = spoken.mark()
+        for key in steps:
+            player.d.keys(play, key)
+        extra += len(steps)
+
+
 def play_one_game(player, play, number, spoken, game_start, keystrokes):
     """One game from the play window's first call to its outcome's box,
     by keys alone: the card's cursor, in the first two games the keys that
@@ -277,17 +301,14 @@ def play_one_game(player, play, number, spoken, game_start, keystrokes):
                 mark = spoken.mark()
                 for key in keys:
                     d.keys(play, key)
-                if keys:
-                    # The cell the cursor comes to, and that it is called.
-                    line = spoken.wait(mark, named("Your " + re.escape(spoken_call(n)), "button"), 5)
-                    spoken.wait(spoken.lines().index(line, mark) + 1, r"called\.", 5)
+                extra = hear_called(player, play, spoken_call(n), places[n], mark) if keys else 0
                 player.key(play, "space", news(spoken_call(n) + " marked"), 5)
             except desktop.Timeout:
                 if game.has_verdict():
                     break  # the computer won meanwhile
                 raise
             cursor = places[n]
-            keystrokes.append(len(keys) + 1)
+            keystrokes.append(len(keys) + extra + 1)
             if game.has_verdict():
                 break
         time.sleep(0.02)
