@@ -19,6 +19,10 @@ void *AccessibleDropDownList::interface_cast(QAccessible::InterfaceType t)
 {
     if (t == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface *>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (t == QAccessible::AttributesInterface)
+        return static_cast<QAccessibleAttributesInterface *>(this);
+#endif
     return QAccessibleWidget::interface_cast(t);
 }
 
@@ -70,6 +74,22 @@ QString AccessibleDropDownList::attributes(int, int *startOffset, int *endOffset
     *endOffset = characterCount();
     return QString();
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+QList<QAccessible::Attribute> AccessibleDropDownList::attributeKeys() const
+{
+    return {QAccessible::Attribute::Custom};
+}
+
+QVariant AccessibleDropDownList::attributeValue(QAccessible::Attribute key) const
+{
+    // Blank, a list is heard by its name alone.
+    if (key == QAccessible::Attribute::Custom)
+        return QVariant::fromValue(
+            QHash<QString, QString>{{QStringLiteral("valuetext"), list()->currentText()}});
+    return QVariant();
+}
+#endif
 
 QAccessibleInterface *AccessibleDropDownList::Factory(const QString &className, QObject *object)
 {

@@ -52,6 +52,20 @@ void ScreenReaderNotice::showLine(const QString &text)
 
 void ScreenReaderNotice::Say(QWidget *window, const QString &text)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Told by the window's one notice, never shown, and not by the window:
+    // a reader (Orca 48) drops an announcement that comes within a tenth of
+    // a second of another unless its source is a notification (or the
+    // focus), and a call can come as the player daubs.
+    auto *source = window->findChild<ScreenReaderNotice *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!source)
+        source = new ScreenReaderNotice(window);
+    // Polite: a reader that honours it lets the line wait for what it is
+    // saying (a cell's name, a key), where an assertive one would cut it.
+    QAccessibleAnnouncementEvent announcement(source, text);
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&announcement);
+#else
     static quint64 uses = 0;
     const auto notices =
         window->findChildren<ScreenReaderNotice *>(QString(), Qt::FindDirectChildrenOnly);
@@ -66,6 +80,7 @@ void ScreenReaderNotice::Say(QWidget *window, const QString &text)
     }
     next->m_lastUsed = ++uses;
     next->showLine(text);
+#endif
 }
 
 } // namespace bingo

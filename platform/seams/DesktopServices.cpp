@@ -107,6 +107,12 @@ std::unique_ptr<QMessageBox> PlainBox(QWidget *owner, const QString &text, const
     box->setWindowTitle(title);
     box->setText(text);
     box->setTextFormat(Qt::PlainText);
+    // Orca 48 (the reader beside the Qt that announces) speaks an alert's
+    // description as its text; without one it reads only those of its
+    // labels that have three words or more, and "Play again?" went unsaid.
+    // Orca 43 would say the text twice.
+    if constexpr (ScreenReaderNotice::Announces)
+        box->setAccessibleDescription(text);
     box->setWindowModality(Qt::ApplicationModal);
     box->installEventFilter(new ReadAsShown(box.get()));
     KeepModalOverOwner(box.get());

@@ -64,21 +64,46 @@ def outside():
 
 
 FACTS = bingo.Facts()
-CALL = r"notification ([%s]) ([0-9]{1,2})\." % FACTS.letters
-MARKED = r"notification [%s] [0-9]{1,2} marked\." % FACTS.letters
+# A line of the game's news is heard as the game wrote it where Qt
+# announces it (6.8 on), and after the word of its role, with a full stop,
+# where it is a notification (before).
+NEWS = r"(?:notification )?%s\.?"
+CALL = NEWS % (r"([%s]) ([0-9]{1,2})" % FACTS.letters)
+MARKED = NEWS % (r"([%s]) ([0-9]{1,2}) marked" % FACTS.letters)
+# Orca's word for a role, any version's: Orca 43 says "push button" where
+# Orca 48 says "button".
+ROLE = {"button": r"(?:push )?button", "combo box": r"combo box"}
 # How many lines the flat review of the play window reads at most, one key a line.
 REVIEW_LINES = 24
 
 
 def sentence(text):
-    """A text as Orca speaks it: with a full stop, unless it ends in one of
-    its own."""
-    return text if text[-1] in ".!?" else text + "."
+    """A text as Orca speaks it, as a pattern: with a full stop (Orca 43;
+    Orca 48 leaves a box's text without one), unless it ends in one of its
+    own."""
+    return re.escape(text) + ("" if text[-1] in ".!?" else r"\.?")
 
 
-def notice(text):
-    """A line of news as Orca speaks a notification."""
-    return "notification %s." % text
+def news(text):
+    """A line of the game's news as Orca speaks it, as a pattern."""
+    return NEWS % re.escape(text)
+
+
+def named(name, role, value=""):
+    """What Orca says of an object it comes to, as a pattern: its name and
+    its role's word, and then `value` (patterns all three): Orca 48 says a
+    list's number in the same line ("I, row 2 combo box 24."), where Orca
+    43 says it in the next ("I, row 2 combo box." and "24.")."""
+    return r"%s %s%s\." % (name, ROLE[role], value)
+
+
+def alerted(title):
+    """What Orca says of a box as it opens, as a pattern."""
+    return r"alert %s\." % re.escape(title)
+
+
+# A list's number, when Orca says it with the list.
+NUMBER = r"(?: [0-9]{1,2})?"
 
 
 def spoken_call(number):
@@ -187,18 +212,18 @@ def read_the_game(player, play, number, spoken, game_start, card):
     window by flat review, and plays on. Returns the index, from the game's
     start, of the line that read the last call again."""
     say("== game %d: paused, the keys that read the game, the board by review" % number)
-    player.key(play, "alt+p", re.escape(notice("Paused")))
+    player.key(play, "alt+p", news("Paused"))
     heard = calls_of(spoken.since(game_start))
     check(heard, "no call heard before Pause")
     check(len(set(heard)) == len(heard), "a call heard twice: %s" % heard)
     mark = spoken.mark()
-    again = player.key(play, "F5", re.escape(notice(spoken_call(heard[-1])))) - game_start
-    player.key(play, "F6", re.escape(notice("; ".join(board_summary(heard)))))
+    again = player.key(play, "F5", news(spoken_call(heard[-1]))) - game_start
+    player.key(play, "F6", news("; ".join(board_summary(heard))))
     waiting = ["%s %s" % (letter, n) for letter, n, state in
                sorted(card, key=lambda cell: (FACTS.letters.index(cell[0]), int(cell[1])))
                if state == "shown" and int(n) in heard]
-    player.key(play, "F7", re.escape(notice("To mark on your card: %s" % ", ".join(waiting)
-                                            if waiting else "Nothing to mark on your card")))
+    player.key(play, "F7", news("To mark on your card: %s" % ", ".join(waiting)
+                                if waiting else "Nothing to mark on your card"))
     moved = [l for l in spoken.since(mark) if l.startswith("Your ")]
     check(not moved, "a reading key moved the card's cursor: %s" % moved)
     reviewed = player.review(play)
@@ -209,9 +234,33 @@ def read_the_game(player, play, number, spoken, game_start, card):
     for caption in ("New Number", "The numbers called", "END", "Play"):
         check(any(caption in line for line in reviewed),
               "game %d: the flat review never read '%s'" % (number, caption))
-    player.key(play, "alt+p", re.escape(notice("Playing")))
+    player.key(play, "alt+p", news("Playing"))
 
     return again
+
+
+def hear_called(player, play, call, here, mark):
+    """Waits, after line `mark`, for Orca to say that the cell the cursor has
+    come to is the call's and that it is called. Orca 48 keeps what it said
+    of an object's description for up to two seconds, so a cell the cursor
+    passed just before its call can be heard "not called." once more; a
+    player who heard the call steps off it and back until it is heard right.
+    Returns the keys that took."""
+    spoken = player.spoken
+    cell = named("Your " + re.escape(call), "button")
+    away = (here[0] + (1 if here[0] < 4 else -1), here[1])
+    steps = bingo.keys_to(here, away) + bingo.keys_to(away, here)
+    extra, deadline = 0, time.monotonic() + 8
+    while True:
+        line = spoken.wait(mark, cell, 5)
+        state = spoken.wait(spoken.lines().index(line, mark) + 1, r"(not )?called\.", 5)
+        if state == "called." or player.game.has_verdict():
+            return extra
+        check(time.monotonic() < deadline, "%s, called, still heard as %s" % (call, state))
+        mark = spoken.mark()
+        for key in steps:
+            player.d.keys(play, key)
+        extra += len(steps)
 
 
 def play_one_game(player, play, number, spoken, game_start, keystrokes):
@@ -230,8 +279,8 @@ def play_one_game(player, play, number, spoken, game_start, keystrokes):
     first = "%s %s" % tuple(card[0][:2])
 
     say("== game %d: Tab twice from END to the card, its cursor on B row 1" % number)
-    player.key(play, "Tab", r"Pause push button\.")
-    entered = player.key(play, "Tab", r"Your %s push button\." % first)
+    player.key(play, "Tab", named("Pause", "button"))
+    entered = player.key(play, "Tab", named("Your " + re.escape(first), "button"))
     state = spoken.wait(entered + 1, r"(not )?called\.", 5)
     say("the card entered on %s, %s" % (first, state))
     cursor = (0, 0)
@@ -254,17 +303,14 @@ def play_one_game(player, play, number, spoken, game_start, keystrokes):
                 mark = spoken.mark()
                 for key in keys:
                     d.keys(play, key)
-                if keys:
-                    # The cell the cursor comes to, and that it is called.
-                    line = spoken.wait(mark, r"Your %s push button\." % re.escape(spoken_call(n)), 5)
-                    spoken.wait(spoken.lines().index(line, mark) + 1, r"called\.", 5)
-                player.key(play, "space", re.escape(notice(spoken_call(n) + " marked")), 5)
+                extra = hear_called(player, play, spoken_call(n), places[n], mark) if keys else 0
+                player.key(play, "space", news(spoken_call(n) + " marked"), 5)
             except desktop.Timeout:
                 if game.has_verdict():
                     break  # the computer won meanwhile
                 raise
             cursor = places[n]
-            keystrokes.append(len(keys) + 1)
+            keystrokes.append(len(keys) + extra + 1)
             if game.has_verdict():
                 break
         time.sleep(0.02)
@@ -335,36 +381,39 @@ def hear_games(root, spoken):
         chooser = game.start(fast=True, speed=2, env=env, timeout=20)
 
         say("== the window and its focus are spoken, a list by its name")
-        spoken.wait(0, re.escape(sentence(game.chooser_title)), 20)
-        spoken.wait(0, r"Random push button\.", 10)
+        spoken.wait(0, sentence(game.chooser_title), 20)
+        spoken.wait(0, named("Random", "button"), 10)
         mark = spoken.mark()
         d.keys(chooser, "Tab", "Tab", "Tab", pace=0.15)
-        spoken.wait(mark, r"B, row 1 combo box\.", 10)
-        player.key(chooser, "Down", re.escape(notice("1")))
+        spoken.wait(mark, named("B, row 1", "combo box"), 10)
+        player.key(chooser, "Down", news("1"))
 
         say("== Play refused: why is spoken, nothing opens")
-        player.key(chooser, "alt+p", re.escape(notice("Not played: I, row 1 has no number")))
+        player.key(chooser, "alt+p", news("Not played: I, row 1 has no number"))
         game.keys_random(chooser)
         # B rows 1 and 2 both on their first number, 1.
         d.keys(chooser, "Home")
         mark = spoken.mark()
         d.keys(chooser, "Tab", "Tab", "Tab", "Tab", "Tab", pace=0.15)
-        spoken.wait(mark, r"B, row 2 combo box\.", 10)
+        spoken.wait(mark, named("B, row 2", "combo box", NUMBER), 10)
         d.keys(chooser, "Home")
         player.key(chooser, "alt+p",
-                   re.escape(notice("Not played: 1 is chosen twice, in B, row 1 and B, row 2")))
+                   news("Not played: 1 is chosen twice, in B, row 1 and B, row 2"))
         check(not d.has_window(game.play_title), "a refused card opened the play window")
 
         say("== Random again, and the focused list is read once filled")
         mark = spoken.mark()
         game.keys_random(chooser)
         d.keys(chooser, "Tab")
-        spoken.wait(mark, r"I, row 2 combo box\.", 10)
-        spoken.wait(mark, r"(1[6-9]|2[0-9]|30)\.", 10)
-        lines = spoken.since(mark)
-        after = lines.index("I, row 2 combo box.") + 1
-        check(after < len(lines) and re.fullmatch(r"(1[6-9]|2[0-9]|30)\.", lines[after]),
-              "list I, row 2 was not read with its number")
+        listed = spoken.wait(mark, named("I, row 2", "combo box", NUMBER), 10)
+        # Its number, I's, in the same line or the next.
+        number = r"(1[6-9]|2[0-9]|30)\."
+        if not re.search(" " + number + "$", listed):
+            spoken.wait(mark, number, 10)
+            lines = spoken.since(mark)
+            after = lines.index(listed) + 1
+            check(after < len(lines) and re.fullmatch(number, lines[after]),
+                  "list I, row 2 was not read with its number")
 
         verdicts, boards, games, answers, keystrokes = [], [], [], [], []
         while True:
@@ -373,17 +422,17 @@ def hear_games(root, spoken):
             start = spoken.mark()
             d.keys(d.find_window(game.chooser_title), "alt+p")
             play = d.wait_window(game.play_title, 20)
-            spoken.wait(start, re.escape(sentence(game.play_title)), 10)
-            spoken.wait(start, r"END push button\.", 10)
+            spoken.wait(start, sentence(game.play_title), 10)
+            spoken.wait(start, named("END", "button"), 10)
             verdict, again = play_one_game(player, play, number, spoken, start, keystrokes)
             verdicts.append(verdict)
             answers.append(again)
             outcome = texts["won" if verdict == game.winner else "lost"]["text"]
-            spoken.wait(start, re.escape(sentence(outcome)), 10)
+            spoken.wait(start, sentence(outcome), 10)
             box = d.wait_window(verdict)
             d.keys(box, "Return")
             question = d.wait_window(game.question)
-            spoken.wait(start, re.escape(sentence(texts["again"]["text"])), 10)
+            spoken.wait(start, sentence(texts["again"]["text"]), 10)
             boards.append([int(n) for n in read_over_atspi("board")])
             games.append(spoken.since(start))
             say("game %d called: %s" % (number, " ".join(map(str, sorted(boards[-1])))))
@@ -394,7 +443,7 @@ def hear_games(root, spoken):
             d.keys(question, "alt+y")
             d.wait_window(game.chooser_title, 10)
             # A player hears the window before acting in it.
-            spoken.wait(mark, re.escape(sentence(game.chooser_title)), 10)
+            spoken.wait(mark, sentence(game.chooser_title), 10)
 
         say("== No ends the game")
         d.keys(question, "alt+n")
@@ -402,10 +451,11 @@ def hear_games(root, spoken):
         speech = spoken.lines()
 
     say("== what Orca said")
-    for text in [sentence(game.chooser_title), "Random push button.", "B, row 1 combo box.",
-                 sentence(game.play_title), "END push button.", "alert %s." % game.question,
+    for said in [sentence(game.chooser_title), named("Random", "button"),
+                 named("B, row 1", "combo box"), sentence(game.play_title),
+                 named("END", "button"), alerted(game.question),
                  sentence(texts["again"]["text"])]:
-        check(text in speech, "Orca never said '%s'" % text)
+        check(any(re.fullmatch(said, l) for l in speech), "Orca never said /%s/" % said)
     for number, (lines, board, verdict, again) in enumerate(zip(games, boards, verdicts, answers), 1):
         # Each game's news is its own: every call heard once and in the
         # board, from the first, and no mark but of a number it called.
@@ -413,12 +463,13 @@ def hear_games(root, spoken):
         check(sorted(calls) == sorted(board),
               "game %d: calls heard %s, but the board holds %s" % (number, calls, sorted(board)))
         for line in lines:
-            m = re.fullmatch(r"notification ([%s]) ([0-9]{1,2}) marked\." % FACTS.letters, line)
+            m = re.fullmatch(MARKED, line)
             check(not m or int(m.group(2)) in board,
                   "game %d: '%s' spoken for a number it never called" % (number, line))
         check(any(re.fullmatch(MARKED, l) for l in lines), "game %d: no mark was spoken" % number)
-        title = "alert %s." % verdict
-        check(title in lines, "game %d: Orca never said '%s'" % (number, title))
+        title = alerted(verdict)
+        check(any(re.fullmatch(title, l) for l in lines),
+              "game %d: Orca never said /%s/" % (number, title))
     check(game.winner in verdicts, "no game of %d won" % len(verdicts))
     say("verdicts: %s" % ", ".join(verdicts))
     check(keystrokes, "no number daubed by the card's cursor")

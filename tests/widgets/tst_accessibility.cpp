@@ -4,6 +4,7 @@
 
 #include "AccessibleOf.h"
 #include "DesktopServices.h"
+#include "ScreenReaderNotice.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -35,6 +36,63 @@ QString ListName(int column, int row)
     return QStringLiteral("%1, row %2").arg(QChar("BINGO"[column])).arg(row + 1);
 }
 
+// The lines a screen reader is told as news while one of these lives, and of
+// which object: each announcement (Qt 6.8 on), which Qt hands to the one
+// update handler, and each notification shown, which a reader speaks as it
+// shows (Qt tells a reader so as the widget gets its show event).
+class ToldToReaders final : public QObject {
+public:
+    ToldToReaders()
+    {
+        Q_ASSERT(!current);
+        current = this;
+        previous = QAccessible::installUpdateHandler(&Record);
+        qApp->installEventFilter(this);
+    }
+    ~ToldToReaders() override { stop(); }
+    void stop()
+    {
+        if (current == this) {
+            QAccessible::installUpdateHandler(previous);
+            qApp->removeEventFilter(this);
+            current = nullptr;
+        }
+    }
+
+    QStringList lines;
+    QList<QObject *> sources;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            QAccessibleInterface *iface = Accessible(watched);
+            if (iface->role() == QAccessible::Notification)
+                told(watched, iface->text(QAccessible::Name));
+        }
+        return false;
+    }
+
+private:
+    void told(QObject *source, const QString &line)
+    {
+        lines << line;
+        sources << source;
+    }
+
+    static void Record([[maybe_unused]] QAccessibleEvent *event)
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            current->told(event->object(),
+                          static_cast<QAccessibleAnnouncementEvent *>(event)->message());
+#endif
+    }
+
+    static inline ToldToReaders *current = nullptr;
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
 } // namespace
 
 class tst_Accessibility : public QObject {
@@ -64,6 +122,8 @@ private slots:
     void refusedPlaySaysWhy();
     void noticesOfAnEarlierShowingAreNotShownAgain_data();
     void noticesOfAnEarlierShowingAreNotShownAgain();
+    void boxesTellTheirTextAsReadersReadIt_data();
+    void boxesTellTheirTextAsReadersReadIt();
 
 private:
     std::unique_ptr<Game> game;
@@ -206,7 +266,7 @@ void tst_Accessibility::boardShowsItsNumbers()
 
 void tst_Accessibility::listsKeepTheirNamesWhateverIsPicked()
 {
-    // This Qt would name a chosen list by its number: "62 combo box".
+    // Qt 6.4 would name a chosen list by its number: "62 combo box".
     frmChooseNum &w = *game->chooser;
     w.show();
     w.setSelectedPosition(3, 1, 6);
@@ -219,6 +279,18 @@ void tst_Accessibility::listsKeepTheirNamesWhateverIsPicked()
     QAccessibleTextInterface *text = list->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("52"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 speaks a list's "valuetext"; without one it spoke its name twice.
+    const auto valueText = [](QAccessibleInterface *iface) {
+        QAccessibleAttributesInterface *attributes = iface->attributesInterface();
+        return attributes ? attributes->attributeValue(QAccessible::Attribute::Custom)
+                                .value<QHash<QString, QString>>()
+                                .value(QStringLiteral("valuetext"), QStringLiteral("none"))
+                          : QStringLiteral("none");
+    };
+    QCOMPARE(valueText(list), QStringLiteral("52"));
+    QCOMPARE(valueText(Accessible(&w.list(0, 0))), QString()); // blank: heard by its name alone
+#endif
 
     w.cmdRandom->click();
     for (int k = 0; k < 5; ++k)
@@ -350,33 +422,51 @@ void tst_Accessibility::boardRowsSummariseTheirCalls()
 
 void tst_Accessibility::noticeIsHeardNotSeen()
 {
-    // The real notices, as the program shows them.
+    // The real notices, as the program tells them.
     DesktopServices services;
     frmPlayGame &play = *game->start();
     QVERIFY(QTest::qWaitForWindowExposed(&play));
     const QImage before = play.grab().toImage();
+    QWidget *focus = QApplication::focusWidget();
+    ToldToReaders told;
     for (int n = 1; n <= 10; ++n)
         services.Announce(&play, QStringLiteral("news %1").arg(n));
+    const QStringList heard = told.lines;
+    told.stop();
     QCOMPARE(play.grab().toImage(), before);
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QStringList news;
+    for (int n = 1; n <= 10; ++n)
+        news << QStringLiteral("news %1").arg(n);
+    // Each line once, in order, of the window it is news of.
+    QCOMPARE(heard, news);
+    for (QObject *source : told.sources)
+        QCOMPARE(source->isWidgetType() ? static_cast<QWidget *>(source)->window() : nullptr,
+                 &play);
 
     QList<QWidget *> notices;
     for (QWidget *child : play.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (Accessible(child)->role() == QAccessible::Notification)
             notices << child;
+    if (ScreenReaderNotice::Announces) {
+        // The announcements' one source, which a reader never finds shown.
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(Accessible(notices[0])->state().invisible);
+        return;
+    }
     QCOMPARE(notices.size(), 8); // taken in turns: the last 8 lines are still there to read
-    QStringList heard;
+    QStringList kept;
     for (QWidget *notice : notices) {
         QAccessibleInterface *iface = Accessible(notice);
         QVERIFY(!iface->state().invisible);
         QVERIFY(!iface->state().focusable);
         QVERIFY(notice->size().isEmpty());
         QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
-        heard << iface->text(QAccessible::Name);
+        kept << iface->text(QAccessible::Name);
     }
-    heard.sort();
-    QCOMPARE(heard, (QStringList{"news 10", "news 3", "news 4", "news 5", "news 6", "news 7",
-                                 "news 8", "news 9"}));
-    QVERIFY(QApplication::focusWidget() == play.cmdEnd || !QApplication::focusWidget());
+    kept.sort();
+    QCOMPARE(kept, (QStringList{"news 10", "news 3", "news 4", "news 5", "news 6", "news 7",
+                                "news 8", "news 9"}));
 }
 
 void tst_Accessibility::readingKeysSpeakAndMoveNothing_data()
@@ -505,24 +595,6 @@ void tst_Accessibility::refusedPlaySaysWhy()
     QCOMPARE(w.grab().toImage(), before);
 }
 
-namespace {
-// Each notice a reader would be told is shown: Qt tells it as the notice
-// gets its show event.
-class NoticeShowings final : public QObject {
-public:
-    QList<QObject *> shown;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType()
-            && Accessible(static_cast<QWidget *>(watched))->role() == QAccessible::Notification)
-            shown << watched;
-        return false;
-    }
-};
-} // namespace
-
 void tst_Accessibility::noticesOfAnEarlierShowingAreNotShownAgain_data()
 {
     QTest::addColumn<bool>("playWindow");
@@ -543,25 +615,46 @@ void tst_Accessibility::noticesOfAnEarlierShowingAreNotShownAgain()
     for (int n = 1; n <= 10; ++n)
         services.Announce(window, QStringLiteral("old %1").arg(n));
 
-    NoticeShowings showings;
-    qApp->installEventFilter(&showings);
+    ToldToReaders told;
     window->hide();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const QList<QObject *> shownAgain = showings.shown;
+    const QStringList toldAgain = told.lines;
     services.Announce(window, QStringLiteral("new"));
-    const QList<QObject *> shownAfterNews = showings.shown.mid(shownAgain.size());
-    qApp->removeEventFilter(&showings);
+    const QStringList toldAfterNews = told.lines.mid(toldAgain.size());
+    told.stop();
 
-    QVERIFY2(shownAgain.isEmpty(),
-             qPrintable(QStringLiteral("%1 notices shown again").arg(shownAgain.size())));
-    QCOMPARE(shownAfterNews.size(), 1);
+    QVERIFY2(toldAgain.isEmpty(),
+             qPrintable(QStringLiteral("told again: %1").arg(toldAgain.join(", "))));
+    QCOMPARE(toldAfterNews, QStringList{"new"});
     QStringList readable;
     for (QWidget *child : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (Accessible(child)->role() == QAccessible::Notification
             && !Accessible(child)->state().invisible)
             readable << Accessible(child)->text(QAccessible::Name);
-    QCOMPARE(readable, QStringList{"new"});
+    // An announcement leaves nothing to read later; a notice keeps its line.
+    QCOMPARE(readable, ScreenReaderNotice::Announces ? QStringList{} : QStringList{"new"});
+}
+
+void tst_Accessibility::boxesTellTheirTextAsReadersReadIt_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::newRow("outcome") << false;
+    QTest::newRow("question") << true;
+}
+
+void tst_Accessibility::boxesTellTheirTextAsReadersReadIt()
+{
+    // Fault: Orca 48 reads of an alert only the labels of three words or
+    // more, and "Play again?" went unsaid; Orca 43 reads the labels and the
+    // description both, and would say the text twice.
+    QFETCH(bool, question);
+    frmPlayGame &play = *game->start();
+    const QString text = question ? QStringLiteral("Play again?") : QStringLiteral("Win");
+    const auto box = question ? DesktopServices::MakeQuestionBox(&play, text, QStringLiteral("T"))
+                              : DesktopServices::MakeMessageBox(&play, text, QStringLiteral("T"));
+    QCOMPARE(Accessible(box.get())->text(QAccessible::Description),
+             ScreenReaderNotice::Announces ? text : QString());
 }
 
 QTEST_MAIN(tst_Accessibility)
