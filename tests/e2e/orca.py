@@ -26,6 +26,7 @@ import time
 
 import bingo
 import desktop
+import leftovers
 from desktop import Not, check, say, until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -429,4 +430,10 @@ def hear_games(root, spoken):
 if os.environ.get("ORCA_TEST_INSIDE"):
     desktop.run(inside)
 else:
-    sys.exit(outside())
+    # The namespace's folders in the suite's scratch, looked after as a test's.
+    leftovers.prepare()
+    try:
+        status = outside()
+    finally:
+        leftovers.finish()
+    sys.exit(status)

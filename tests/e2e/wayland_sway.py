@@ -25,6 +25,7 @@ import time
 import bingo
 import compositors
 import desktop
+import leftovers
 import wayland_log
 from desktop import Not, Rect, check, fail, pressed, until
 from xserver import _read
@@ -213,6 +214,7 @@ def test():
         with open(log, "w") as err:
             game.process = subprocess.Popen([game.program], env=env, stderr=err,
                                             stdin=subprocess.DEVNULL)
+        leftovers.started(game.process)
         try:
             session = Session(sway, game, log)
             play(session, layout)
@@ -227,6 +229,7 @@ def test():
             if game.process.poll() is None:
                 game.process.kill()
                 game.process.wait()
+            leftovers.ended(game.process)
             shutil.rmtree(runtime, ignore_errors=True)
 
 
