@@ -119,7 +119,18 @@ def started(process, display=None):
     it serves, if any, so that what it leaves can be told from others'."""
     _note("pid", process.pid)
     if display is not None:
-        _note("display", str(display).lstrip(":"))
+        number = int(str(display).lstrip(":"))
+        _note("display", "%d %s" % (number, _socket_id(number)))
+
+
+def _socket_id(number):
+    """What tells an X display's socket from a later one of the same
+    number: its inode and the time it was made."""
+    try:
+        status = os.stat(os.path.join(X_SOCKETS, "X%d" % number))
+    except OSError:
+        return None
+    return "%d.%d" % (status.st_ino, status.st_ctime_ns)
 
 
 def _alive(pid):
@@ -220,12 +231,15 @@ def _end(processes, grace=5):
 
 
 def _read_ledger(path):
-    entries = {"pid": set(), "display": set(), "scratch": [], "test": []}
+    entries = {"pid": set(), "display": {}, "scratch": [], "test": []}
     with open(path) as f:
         for line in f:
             kind, _, value = line.rstrip("\n").partition(" ")
-            if kind in ("pid", "display"):
+            if kind == "pid":
                 entries[kind].add(int(value))
+            elif kind == "display":
+                number, _, socket = value.partition(" ")
+                entries[kind].setdefault(int(number), set()).add(socket)
             elif kind in entries:
                 entries[kind].append(value)
     return entries
@@ -261,10 +275,10 @@ def guard(ledger, test):
         time.sleep(0.05)
     for pid in entries["pid"]:
         ended(pid)
-    # A socket with no lock file: its server, killed, kept none.
+    # A socket of the test's with no lock file: its server, killed, kept none.
     locks = _x_locks()
-    for number in entries["display"]:
-        if number not in locks:
+    for number, sockets in entries["display"].items():
+        if number not in locks and _socket_id(number) in sockets:
             _remove_display(number)
     for folder in entries["scratch"]:
         shutil.rmtree(folder, ignore_errors=True)
@@ -311,7 +325,7 @@ def after():
             snapshot = json.load(f)
     except FileNotFoundError:
         snapshot = {"locks": [], "sockets": [], "shm": [], "processes": [], "scratch": []}
-    pids, displays, tests = set(), set(), {}
+    pids, displays, tests, of_display, of_scratch = set(), {}, {}, {}, {}
     folder = _ledgers(suite)
     for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
         path = os.path.join(folder, name)
@@ -320,9 +334,12 @@ def after():
             fcntl.flock(lock, fcntl.LOCK_EX)
         entries = _read_ledger(path)
         pids |= entries["pid"]
-        displays |= entries["display"]
-        for pid in entries["pid"]:
-            tests[pid] = " ".join(entries["test"])
+        for number, sockets in entries["display"].items():
+            displays.setdefault(number, set()).update(sockets)
+        test = " ".join(entries["test"])
+        tests.update((pid, test) for pid in entries["pid"])
+        of_display.update((number, test) for number in entries["display"])
+        of_scratch.update((folder, test) for folder in entries["scratch"])
     left = []
 
     processes = [(pid, command) for pid, command in _marked(SUITE, suite)
@@ -339,8 +356,10 @@ def after():
                         % (number, holder, tests.get(holder, "?")))
             _remove_display(number)
     for number in sorted(_x_sockets()):
-        if number in displays and number not in locks and number not in snapshot["sockets"]:
-            left.append("%s/X%d with no X server's lock file" % (X_SOCKETS, number))
+        if (number not in locks and _socket_id(number) in displays.get(number, ())
+                and number not in snapshot["sockets"]):
+            left.append("%s/X%d with no X server's lock file (of %s)"
+                        % (X_SOCKETS, number, of_display[number]))
             _remove_display(number)
 
     for name in _faketime_entries():
@@ -358,8 +377,8 @@ def after():
         inside = []
         for root, folders, files in os.walk(path):
             inside += [os.path.relpath(os.path.join(root, n), path) for n in folders + files]
-        left.append("scratch folder %s, holding %s" % (path, ", ".join(sorted(inside)[:8])
-                                                           or "nothing"))
+        left.append("scratch folder %s, holding %s (of %s)"
+                    % (path, ", ".join(sorted(inside)[:8]) or "nothing", of_scratch.get(path, "?")))
         shutil.rmtree(path, ignore_errors=True)
 
     # The suite's own folder goes last: its ledger is needed up to here.

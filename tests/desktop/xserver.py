@@ -234,8 +234,12 @@ class Server:
             fail("%s is not installed" % self.manager)
         # A home of its own, so nothing of the user's desktop leaks in, and
         # no session bus to start services on.
+        # Its runtime folder too, or a manager written with Qt (kwin) makes
+        # one of its own in TMPDIR and leaves it there.
+        runtime = os.path.join(home, "runtime")
+        os.makedirs(runtime, 0o700, exist_ok=True)
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                   XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_RUNTIME_DIR=runtime,
                    DBUS_SESSION_BUS_ADDRESS="disabled:", NO_AT_BRIDGE="1",
                    GSETTINGS_BACKEND="memory")
         if self.manager in SESSION_BUS_MANAGERS:
