@@ -349,9 +349,9 @@ def after():
     _end(processes)
 
     locks = _x_locks()
-    noted_locks = {number for number, _ in snapshot["locks"]}
+    noted_locks = {tuple(lock) for lock in snapshot["locks"]}
     for number, holder in sorted(locks.items()):
-        if holder in pids and not _alive(holder) and number not in noted_locks:
+        if holder in pids and not _alive(holder) and (number, holder) not in noted_locks:
             left.append("/tmp/.X%d-lock of process %d, which is gone (of %s)"
                         % (number, holder, tests.get(holder, "?")))
             _remove_display(number)
