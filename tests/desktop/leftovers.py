@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """What a desktop test leaves on the machine, and how none of it stays.
 
 Every desktop test runs with BINGO_TEST_SUITE naming a folder of its build's

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Bingo developers
 """The check at the desktop suite's end (tests/desktop/leftovers.py) against
 planted leftovers, in a suite folder of its own: a test that leaves a
 process, an X lock file and socket, a socket alone, libfaketime's pair and
