@@ -40,6 +40,10 @@ HEADERS = ("lblB", "lblI", "lblN", "lblG", "lblO")
 # as the box opens would answer it there before anyone saw it.
 UNCOVERED_ROWS = (2, 3, 4)
 
+# The dark pixels in a list's field that say it shows a number: the
+# narrowest, "1", has about 18, a blank field none.
+INK = 6
+
 # The calls come this many times as fast under libfaketime (`spacing`).
 SPEED = 10
 
@@ -283,6 +287,32 @@ class Game:
         self.d.keys(chooser, key)
         # An access key clicks its button only when the press has been shown a while.
         self.d.wait_change(chooser, self.layout.grid(), blank, 5, "%s filling the card" % key)
+
+    def lists_showing(self, image):
+        """The card's lists on "Choose Numbers" that show a number: dark ink
+        in a list's field, left of its arrow, where a blank list has none."""
+        shown = []
+        for name in LISTS:
+            for index, c in enumerate(self.layout.array(CHOOSER, name)):
+                field = Rect(c.x + 3, c.y + 3, c.width * 11 // 20 - 3, c.height - 6)
+                dark = field.width * field.height - image.white_pixels(field, 0.5)
+                if dark >= INK:
+                    shown.append("%s(%d)" % (name, index))
+        return shown
+
+    def wait_card_filled(self, chooser, what, timeout=5):
+        """Waits until every list of the card shows a number: a blank card
+        is as still as a full one, so only the numbers say that Random has
+        been answered."""
+        lists = sum(len(self.layout.array(CHOOSER, name)) for name in LISTS)
+
+        def filled():
+            image = self.d.grab(chooser)
+            if image is None:
+                return Not("no picture of the chooser")
+            shown = self.lists_showing(image)
+            return len(shown) == lists or Not("%d of %d lists show a number" % (len(shown), lists))
+        return until(what, filled, timeout)
 
     def keys_play(self, chooser, what, key="alt+p"):
         """Alt+P typed into this chooser; "Play Bingo!" must open and take

@@ -19,6 +19,7 @@ import time
 
 from Xlib import XK
 
+import leftovers
 from desktop import Desktop
 from input_events import CLICK_HOLD
 from pixels import Image, Rect
@@ -59,6 +60,7 @@ class Weston:
             match = re.search(r"xserver listening on display (:\d+)", _read(log))
             return match and match.group(1)
         display = until("weston naming its XWayland display", named, 20)
+        leftovers.started(weston, display)
         check(os.path.exists(os.path.join(self.runtime, self.socket)),
               "weston listens on no socket %s" % self.socket)
         # XWayland starts on the first X client, and is ready once weston's
@@ -252,6 +254,7 @@ class GnomeShell:
             return Not("no XWayland of gnome-shell's yet")
         try:
             display, self.auth = until("gnome-shell starting its XWayland", xwayland, 30)
+            leftovers.started(shell, display)
         except Timeout:
             skip("gnome-shell --headless --wayland started no XWayland in 30 s: %s"
                  % _read(log)[-2000:])
@@ -344,13 +347,14 @@ class Sway:
         log = os.path.join(self.scratch, "sway.log")
         env = {"HOME": self.scratch, "XDG_RUNTIME_DIR": self.runtime, "PATH": "/usr/bin:/bin",
                "WLR_BACKENDS": "headless", "WLR_RENDERER": "pixman",
-               "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_HEADLESS_OUTPUTS": "1"}
+               "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_HEADLESS_OUTPUTS": "1", **leftovers.marks()}
         with open(log, "w") as out:
             os.chown(log, user.pw_uid, user.pw_gid)
             self.process = subprocess.Popen(
                 ["setpriv", "--reuid=%d" % user.pw_uid, "--regid=%d" % user.pw_gid,
                  "--clear-groups", "sway", "--config", path],
                 env=env, stdin=subprocess.DEVNULL, stdout=out, stderr=out, cwd=self.scratch)
+        leftovers.started(self.process)
 
         def sockets():
             check(self.process.poll() is None, "sway ended: %s" % _read(log)[-2000:])
@@ -377,6 +381,7 @@ class Sway:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+            leftovers.ended(self.process)
         shutil.rmtree(self.scratch, ignore_errors=True)
 
     def session(self, runtime):

@@ -16,7 +16,8 @@ change or settle, events, a process's end) is written with it; `holds` is
 the wait for a state that must last.
 
 `fail(message)` raises `Failure`, `skip(reason)` `Skipped`; `run(test)` runs
-a test function and exits with its verdict.
+a test function and exits with its verdict, within a time limit of its own
+that leaves the test's clean-up time before CTest's TIMEOUT.
 """
 
 import os
@@ -24,6 +25,8 @@ import signal
 import sys
 import time
 import traceback
+
+import leftovers
 
 POLL = 0.01
 
@@ -147,28 +150,78 @@ def skip(reason):
     raise Skipped(reason)
 
 
+class OutOfTime(BaseException):
+    """The test's own time limit ran out. No wait or retry of the test
+    takes it for its own (it is no Failure), so it ends the test through
+    every clean-up on the way out."""
+
+
+# What a test is given for its clean-up after its own time limit: ending
+# its processes, a few seconds each, and its compositor's.
+CLEAN_UP = 20
+
+
+def _limit():
+    """The test's own time limit: CTest's TIMEOUT (BINGO_TEST_TIMEOUT, the
+    quiet machine's figure, tests/CMakeLists.txt) less its clean-up, since
+    CTest 3.25 ends a test past its TIMEOUT by SIGKILL, leaving it no
+    clean-up at all; None when run by hand."""
+    try:
+        quiet = float(os.environ.get("BINGO_TEST_TIMEOUT") or 0)
+    except ValueError:
+        quiet = 0
+    if quiet <= 0:
+        return None
+    return seconds(max(quiet - CLEAN_UP, quiet / 2))
+
+
 def run(test):
     """Runs test() and exits with its verdict: 0 and "PASS", or 1 and
-    "FAIL: ..." (a Failure or a Timeout, or any other error with its
-    trace), or SKIPPED and "SKIP: why" when the test found it could not
-    run."""
-    # ctest's TIMEOUT and a Ctrl+C end the test through its clean-up.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    "FAIL: ..." (a Failure or a Timeout, the test's own time limit, or any
+    other error with its trace), or SKIPPED and "SKIP: why" when the test
+    found it could not run."""
+    leftovers.prepare()
+    cut_short = []
     try:
-        test()
+        sys.exit(_verdict(test, cut_short))
+    finally:
+        # Out of time, a clean-up may have been cut short: the guardian
+        # then sweeps what the test started.
+        leftovers.finish(clean=not cut_short)
+
+
+def _verdict(test, cut_short):
+    # A SIGTERM and a Ctrl+C end the test through its clean-up.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    limit = _limit()
+    if limit:
+        def out_of_time(*_):
+            raise OutOfTime("the test's own time limit of %g s ran out" % limit)
+        signal.signal(signal.SIGALRM, out_of_time)
+        signal.setitimer(signal.ITIMER_REAL, limit)
+    try:
+        try:
+            test()
+        finally:
+            signal.setitimer(signal.ITIMER_REAL, 0)
+    except OutOfTime as out:
+        cut_short.append(out)
+        traceback.print_exc()
+        print("FAIL: %s" % out, file=sys.stderr, flush=True)
+        return 1
     except Failure as failure:
         print("FAIL: %s" % failure, file=sys.stderr, flush=True)
-        sys.exit(1)
+        return 1
     except Skipped as reason:
         print("SKIP: %s" % reason, flush=True)
-        sys.exit(SKIPPED)
+        return SKIPPED
     except Exception:
         traceback.print_exc()
         print("FAIL: %s" % traceback.format_exc().rstrip().splitlines()[-1],
               file=sys.stderr, flush=True)
-        sys.exit(1)
+        return 1
     print("PASS", flush=True)
-    sys.exit(0)
+    return 0
 
 
 def say(text):

@@ -19,6 +19,7 @@ import time
 from Xlib import X, display as xdisplay, error as xerror, protocol
 from Xlib.protocol import display as protocol_display
 
+import leftovers
 from waits import POLL, Not, Timeout, check, deadline, fail, until
 
 
@@ -77,7 +78,9 @@ def wait_exit(process, timeout=10):
     except Timeout:
         process.kill()
         process.wait()
+        leftovers.ended(process)
         fail("process %d still running after %gs" % (process.pid, timeout))
+    leftovers.ended(process)
     status = process.returncode
     return 128 - status if status < 0 else status
 
@@ -204,6 +207,7 @@ class Server:
                         break
             os.close(reader)
             if named.strip():
+                leftovers.started(server, named.decode().strip())
                 self._own.append((server, signal.SIGTERM))
                 self._connect(":" + named.decode().strip())
                 return True
@@ -230,8 +234,12 @@ class Server:
             fail("%s is not installed" % self.manager)
         # A home of its own, so nothing of the user's desktop leaks in, and
         # no session bus to start services on.
+        # Its runtime folder too, or a manager written with Qt (kwin) makes
+        # one of its own in TMPDIR and leaves it there.
+        runtime = os.path.join(home, "runtime")
+        os.makedirs(runtime, 0o700, exist_ok=True)
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                   XDG_DATA_HOME=os.path.join(home, ".local", "share"), XDG_RUNTIME_DIR=runtime,
                    DBUS_SESSION_BUS_ADDRESS="disabled:", NO_AT_BRIDGE="1",
                    GSETTINGS_BACKEND="memory")
         if self.manager in SESSION_BUS_MANAGERS:
@@ -240,7 +248,7 @@ class Server:
                 "manager-bus", dict(env, DBUS_SESSION_BUS_ADDRESS=""))
         with open(os.path.join(self.scratch, "manager.log"), "w") as log:
             self.wm = subprocess.Popen(command, env=env, stdout=log, stderr=log)
-        self._own.insert(0, (self.wm, signal.SIGTERM))
+        self.own(self.wm)
         until("%s naming itself on the root window" % self.manager,
               lambda: self.property(self.root, "_NET_SUPPORTING_WM_CHECK"))
         # The first synthetic key on a new server moves the core keyboard
@@ -318,6 +326,7 @@ class Server:
             environment.pop(name, None)
         environment.update(env or {})
         process = subprocess.Popen(command, env=environment, **popen)
+        leftovers.started(process)
         self._launched.append(process)
         return process
 
@@ -326,6 +335,7 @@ class Server:
             if process.poll() is None:
                 process.kill()
             process.wait()
+            leftovers.ended(process)
         self._launched = []
         for watch in list(self._watches.values()):
             watch.stop()
@@ -335,15 +345,18 @@ class Server:
             except Exception:
                 pass
             self.x = None
+        # One at a time, the last started first: a compositor that loses its
+        # bus or its X server before it ends leaves its XWayland's lock
+        # file and socket behind.
         for process, how in self._own:
             if process.poll() is None:
                 process.send_signal(how)
-        for process, _ in self._own:
             try:
                 process.wait(10)
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
+            leftovers.ended(process)
         self._own = []
         shutil.rmtree(self.scratch, ignore_errors=True)
 
@@ -378,6 +391,7 @@ class Server:
     def own(self, process, how=signal.SIGTERM):
         """Has the desktop end a process of its own (a compositor, a bus)
         with `how` before the server."""
+        leftovers.started(process)
         self._own.insert(0, (process, how))
 
     # A launched process ends as any other does.

@@ -37,6 +37,9 @@ def environment(runtime, settings):
                         "XDG_SESSION_TYPE", "LANGUAGE", "LC_ALL", "LC_MESSAGES")}
     env["LANG"] = "C.UTF-8"
     env["XDG_RUNTIME_DIR"] = runtime
+    # Where Qt makes its own runtime folder when it is given none: in the
+    # scratch folder, which goes with the test.
+    env["TMPDIR"] = os.path.dirname(runtime)
     for setting in settings.split():
         name, _, value = setting.partition("=")
         env[name] = value

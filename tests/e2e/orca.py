@@ -26,6 +26,7 @@ import time
 
 import bingo
 import desktop
+import leftovers
 from desktop import Not, check, say, until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -35,9 +36,18 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 MAX_GAMES = 12
 
 
+# A /tmp and a /dev/shm of the namespace's own, which go with it however it
+# ends: what its X server, its accessibility bus and the game's faked clock
+# leave there, named by ids of the namespace's that mean nothing outside it,
+# cannot outlive it. Its folder is carried over into the new /tmp.
+PRIVATE = ('exec 3< "$ORCA_TEST_ROOT" && mount -t tmpfs tmpfs /dev/shm && mount -t tmpfs tmpfs /tmp'
+           ' && mkdir -p -m 1777 /tmp/.X11-unix && mkdir -p "$ORCA_TEST_ROOT"'
+           ' && mount --bind /proc/self/fd/3 "$ORCA_TEST_ROOT" && exec 3<&- && exec "$@"')
+
+
 def outside():
-    """Runs this test again inside a PID namespace and a session bus of its
-    own; returns its status."""
+    """Runs this test again inside a PID namespace, a /tmp and a session bus
+    of its own; returns its status."""
     for program in ("orca", "speech-dispatcher"):
         if not shutil.which(program):
             print("FAIL: %s is not installed" % program, file=sys.stderr)
@@ -56,9 +66,9 @@ def outside():
                    XDG_CONFIG_HOME=home + "/.config", XDG_DATA_HOME=home + "/.local/share",
                    XDG_CACHE_HOME=home + "/.cache", XDG_RUNTIME_DIR=root + "/run",
                    GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="0")
-        return subprocess.run(namespace + ["dbus-run-session", "--", sys.executable,
-                                           os.path.abspath(__file__), *sys.argv[1:]],
-                              env=env).returncode
+        return subprocess.run(namespace + ["sh", "-c", PRIVATE, "private", "dbus-run-session",
+                                           "--", sys.executable, os.path.abspath(__file__),
+                                           *sys.argv[1:]], env=env).returncode
     finally:
         shutil.rmtree(root, ignore_errors=True)
 
@@ -480,4 +490,10 @@ def hear_games(root, spoken):
 if os.environ.get("ORCA_TEST_INSIDE"):
     desktop.run(inside)
 else:
-    sys.exit(outside())
+    # The namespace's folders in the suite's scratch, looked after as a test's.
+    leftovers.prepare()
+    try:
+        status = outside()
+    finally:
+        leftovers.finish()
+    sys.exit(status)

@@ -17,6 +17,7 @@ import subprocess
 import tempfile
 
 import desktop
+import leftovers
 from desktop import Not, until
 from xserver import _read
 from wayland_input import VirtualInput
@@ -42,12 +43,13 @@ def test():
     processes = []
     try:
         env = {"HOME": scratch, "XDG_RUNTIME_DIR": runtime, "PATH": "/usr/bin:/bin",
-               "XDG_CONFIG_HOME": os.path.join(scratch, "config")}
+               "XDG_CONFIG_HOME": os.path.join(scratch, "config"), **leftovers.marks()}
         bus = os.path.join(scratch, "bus")
         daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork",
                                    "--address=unix:path=" + bus],
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
         processes.append(daemon)
+        leftovers.started(daemon)
         until("the session bus", lambda: os.path.exists(bus) or Not("no socket"), 5)
         env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + bus
         log = os.path.join(scratch, "kwin.log")
@@ -67,6 +69,7 @@ def test():
                          "(%s) lacks one of them" % (program, refused.strerror,
                                                      capabilities(program), bounding))
         processes.append(kwin)
+        leftovers.started(kwin)
 
         def listening():
             if kwin.poll() is not None:
@@ -95,6 +98,7 @@ def test():
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+            leftovers.ended(process)
         shutil.rmtree(scratch, ignore_errors=True)
 
 

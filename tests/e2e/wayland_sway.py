@@ -27,6 +27,7 @@ import time
 import bingo
 import compositors
 import desktop
+import leftovers
 import wayland_log
 from desktop import Not, Rect, check, fail, pressed, until
 from xserver import _read
@@ -234,6 +235,7 @@ def launch(sway, game, runtime):
     with open(log, "w") as err:
         game.process = subprocess.Popen([game.program], env=env, stderr=err,
                                         stdin=subprocess.DEVNULL)
+    leftovers.started(game.process)
     return log
 
 
@@ -252,6 +254,7 @@ def started(program):
             if game.process.poll() is None:
                 game.process.kill()
                 game.process.wait()
+            leftovers.ended(game.process)
             shutil.rmtree(runtime, ignore_errors=True)
 
 

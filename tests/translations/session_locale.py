@@ -65,7 +65,8 @@ def test(game):
     d.pointer_away()
     # Zufällig, then Los!: the English Alt+R and Alt+P would do nothing here.
     d.keys(chooser, "alt+z")
-    d.wait_still(chooser, game.layout.grid(), 5, "the card after Zufällig")
+    # The card filled answers Zufällig: a blank card is as still as a full one.
+    game.wait_card_filled(chooser, "the card filled by Zufällig")
     shoot(chooser, "choose-de")
     d.keys(chooser, "alt+l")
     play = d.wait_window(game.play_title)
