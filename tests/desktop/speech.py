@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 
+import leftovers
 from desktop import Not, until
 
 INSIDE = "SPEECH_TEST_ROOT"
@@ -27,6 +28,10 @@ def own_session(script, programs):
         if not shutil.which(program):
             print("FAIL: %s is not installed" % program, file=sys.stderr)
             return 1
+    # Looked after from out here, as a test of the suite: the ids of the
+    # namespace's own processes mean nothing outside it, and two tests side
+    # by side would both be its process 3.
+    leftovers.prepare()
     root = tempfile.mkdtemp()
     try:
         for folder in ("home", "run"):
@@ -46,6 +51,7 @@ def own_session(script, programs):
                               env=env).returncode
     finally:
         shutil.rmtree(root, ignore_errors=True)
+        leftovers.finish()
 
 
 class Record:

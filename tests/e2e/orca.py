@@ -39,10 +39,23 @@ MAX_GAMES = 12
 # A /tmp and a /dev/shm of the namespace's own, which go with it however it
 # ends: what its X server, its accessibility bus and the game's faked clock
 # leave there, named by ids of the namespace's that mean nothing outside it,
-# cannot outlive it. Its folder is carried over into the new /tmp.
-PRIVATE = ('exec 3< "$ORCA_TEST_ROOT" && mount -t tmpfs tmpfs /dev/shm && mount -t tmpfs tmpfs /tmp'
-           ' && mkdir -p -m 1777 /tmp/.X11-unix && mkdir -p "$ORCA_TEST_ROOT"'
-           ' && mount --bind /proc/self/fd/3 "$ORCA_TEST_ROOT" && exec 3<&- && exec "$@"')
+# cannot outlive it. Every folder and file of the old /tmp but X's own is
+# carried over into the new one, so that a checkout, a build or a report
+# folder under /tmp is still where the test looks for it.
+PRIVATE = r"""exec 4< /tmp || exit 1
+mount -t tmpfs tmpfs /dev/shm && mount -t tmpfs tmpfs /tmp || exit 1
+for old in /proc/self/fd/4/* /proc/self/fd/4/.[!.]*; do
+  name=${old##*/}
+  case $name in '*' | '.[!.]*' | .X11-unix | .X*-lock) continue ;; esac
+  if [ -d "$old" ]; then mkdir "/tmp/$name"
+  elif [ -f "$old" ]; then : > "/tmp/$name"
+  else continue
+  fi
+  mount --no-canonicalize --bind "$old" "/tmp/$name" || exit 1
+done
+exec 4<&-
+mkdir -p -m 1777 /tmp/.X11-unix && exec "$@"
+"""
 
 
 def outside():
