@@ -11,9 +11,10 @@ pace to the called cell and Space, and between calls it moves about the
 card, listening. It answers each box once it has heard it. Keys go to
 whatever has the focus; no window is ever activated.
     orca_by_ear.py PATH-TO-BINGO [TRANSCRIPT]
-BY_EAR_GAMES games are played (2 unless set). Fails unless every call was
-heard in full, the first of each game too, and every box (the outcome and
-the question) heard, its title and its text; prints a table of what was
+BY_EAR_GAMES games are played (2 unless set; CTest sets it from the cache's
+BINGO_BY_EAR_GAMES). Fails unless every call was heard in full, the first
+of each game too, and every box (the outcome and the question) heard, its
+title and its text; prints a table of what was
 heard, the wins against a perfect player's on the same cards and calls,
 and the time from a call to hearing it marked. TRANSCRIPT, when given,
 receives every utterance and what the game told the reader."""
@@ -38,6 +39,8 @@ CALL = re.compile(r"(?:notification )?([%s]),? ([0-9]{1,2})\.?" % L)
 MARKED = re.compile(r"(?:notification )?([%s]),? ([0-9]{1,2}),? marked\.?" % L)
 # A cell of the card, as the cursor comes to it.
 CELL = re.compile(r"Your ([%s]) ([0-9]{1,2})\b.*" % L)
+# A button as Orca names it ("OK push button" in Orca 43, "OK button" in 48).
+BUTTON = r"\b%s (?:push )?button"
 # A player's reaction to what was heard, and the time between two keys.
 REACTION = (0.4, 0.7)
 KEY_GAP = (0.12, 0.2)
@@ -47,12 +50,14 @@ THINK = (0.5, 2.0)
 PATIENCE = 4.0
 
 
+def loosely(text):
+    """A pattern for `text` as a reader may say it: its words in order, in
+    whatever stands between them (matched without regard to case)."""
+    return r"\W+".join(re.escape(w) for w in re.findall(r"\w+", text))
+
+
 def human(span):
     return random.uniform(*span)
-
-
-def sentence(text):
-    return text if text[-1] in ".!?" else text + "."
 
 
 def read_card():
@@ -117,9 +122,11 @@ class Ear:
         """Whether an utterance since `start` holding `text` was said in full."""
         return any(text in u.text and u.state == "full" for u, _ in self.since(start))
 
-    def heard_in(self, start, text):
-        """Whether `text` has been heard, whole, in any utterance since `start`."""
-        return any(text in h for _, h in self.since(start))
+    def heard_in(self, start, pattern):
+        """Whether the regular expression `pattern` has been heard, whole, in
+        any utterance since `start`."""
+        said = re.compile(pattern, re.I)
+        return any(said.search(h) for _, h in self.since(start))
 
 
 class Player:
@@ -129,12 +136,12 @@ class Player:
     def press(self, key):
         self.d.keys(None, key)
 
-    def wait_heard(self, start, texts, what):
-        """Waits until one of `texts` has been heard whole since `start`, then
+    def wait_heard(self, start, patterns, what):
+        """Waits until one of `patterns` has been heard whole since `start`, then
         a human moment; returns True, or False when for PATIENCE seconds
         nothing more was heard and none of them was."""
         def heard():
-            if any(self.ear.heard_in(start, t) for t in texts):
+            if any(self.ear.heard_in(start, p) for p in patterns):
                 return True
             said = self.ear.since(start)
             last = said[-1][0] if said else None
@@ -156,8 +163,10 @@ class Player:
         # When the player takes its next step about the card: once what it
         # last heard has ended, and it has thought a moment.
         step_at, stepped = None, 0.0
-        box_words = [sentence(self.texts[k]["text"]) for k in ("won", "lost")] + [
-            "alert", game.winner, game.loser, game.question, "OK push button"]
+        box_words = re.compile("|".join(
+            [loosely(self.texts[k]["text"]) for k in ("won", "lost")]
+            + [r"\balert\b", re.escape(game.winner), re.escape(game.loser),
+               re.escape(game.question), BUTTON % "OK"]), re.I)
         self.verdict, looked, box_seen = None, 0.0, None
         while True:
             now = time.time()
@@ -178,7 +187,7 @@ class Player:
                 step_at = quiet + human(REACTION) + human(THINK)
             for u, h in said:
                 key = (u.start, u.text)
-                if any(w in h for w in box_words):
+                if box_words.search(h):
                     self.verdict = self.verdict or until("the outcome's box", game.verdict, 5)
                     return daubed, heard_calls
                 m = CALL.fullmatch(u.text)
@@ -247,7 +256,7 @@ def hear_games(speech, news_path):
         speech.start(d)
         d.launch(["orca"])
         ear = Ear(speech)
-        until("Orca's first words", lambda: ear.heard_in(0, "Screen reader on"), 30)
+        until("Orca's first words", lambda: ear.heard_in(0, r"Screen reader on"), 30)
         news = open(news_path, "w")
         listener = d.launch([sys.executable, os.path.join(DESKTOP, "game_news.py")],
                             stdout=news, text=True)
@@ -264,13 +273,14 @@ def hear_games(speech, news_path):
         for number in range(1, games + 1):
             record = {"number": number}
             say("== game %d: the chooser heard, Random and Play" % number)
-            record["chooser"] = player.wait_heard(t0, [game.chooser_title], "the chooser")
+            record["chooser"] = player.wait_heard(t0, [re.escape(game.chooser_title)],
+                                                  "the chooser")
             game.keys_random(chooser)
             time.sleep(human(REACTION))
             start = time.time()
             d.keys(None, "alt+p")
             d.wait_window(game.play_title, 20)
-            player.wait_heard(start, ["END push button"], "the play window's focus")
+            player.wait_heard(start, [BUTTON % "END"], "the play window's focus")
             card = read_card()
             say("== game %d: Tab to the card, and play it by ear" % number)
             time.sleep(human(REACTION))
@@ -283,7 +293,7 @@ def hear_games(speech, news_path):
             outcome = texts["won" if verdict == game.winner else "lost"]
             record["early"] = []
             if d.has_window(verdict):
-                player.wait_heard(start, [sentence(outcome["text"])], "the outcome's text")
+                player.wait_heard(start, [loosely(outcome["text"])], "the outcome's text")
                 if d.has_window(verdict):
                     player.press("Return")
                 else:
@@ -294,7 +304,7 @@ def hear_games(speech, news_path):
             until("the question, or the chooser it was answered with",
                   lambda: d.has_window(game.question) or d.has_window(game.chooser_title), 20)
             if d.has_window(game.question):
-                player.wait_heard(start, [sentence(texts["again"]["text"])], "the question")
+                player.wait_heard(start, [loosely(texts["again"]["text"])], "the question")
             t0 = time.time()
             if d.has_window(game.question):
                 player.press("alt+n" if last else "alt+y")
@@ -337,9 +347,10 @@ def judge(records, speech, news, game, texts):
             failures.append("game %d: its first call not heard in full" % r["number"])
         for box, title, text in (("outcome", r["verdict"], r["outcome"]["text"]),
                                  ("question", game.question, texts["again"]["text"])):
-            heard = [what for what in (title, sentence(text))
-                     if any(what in u.text and u.state == "full" for u in said
-                            if r["start"] <= u.start <= r["end"] + 10)]
+            box_said = [u for u in said if r["start"] <= u.start <= r["end"] + 10
+                        and u.state == "full"]
+            heard = [what for what in (title, text)
+                     if any(re.search(loosely(what), u.text, re.I) for u in box_said)]
             if len(heard) == 2:
                 totals["boxes"] += 1
             else:
