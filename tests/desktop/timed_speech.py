@@ -16,44 +16,22 @@ on a session bus of its own, as Orca needs (it finds other Orcas by process
 name and refuses to start beside one)."""
 
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
+import speech
 from waits import until
 
 # Characters a second, a voice at an everyday rate.
 RATE = 14
-INSIDE = "TIMED_SPEECH_INSIDE"
+INSIDE = speech.INSIDE
 
 
 def in_own_namespace(programs=("orca", "speech-dispatcher")):
     """Runs this script again inside a PID namespace and a session bus of its
-    own, with a home and runtime folder in a scratch root (TIMED_SPEECH_ROOT
-    inside); returns its status."""
-    for program in programs:
-        if not shutil.which(program):
-            print("FAIL: %s is not installed" % program, file=sys.stderr)
-            return 1
-    root = tempfile.mkdtemp()
-    try:
-        for folder in ("home", "run"):
-            os.mkdir(os.path.join(root, folder), 0o700)
-        namespace = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
-        if os.geteuid() != 0:
-            namespace += ["--user", "--map-root-user"]
-        home = os.path.join(root, "home")
-        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config",
-                   XDG_DATA_HOME=home + "/.local/share", XDG_CACHE_HOME=home + "/.cache",
-                   XDG_RUNTIME_DIR=root + "/run", GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="0")
-        env[INSIDE] = root
-        return subprocess.run(namespace + ["dbus-run-session", "--", sys.executable,
-                                           os.path.abspath(sys.argv[0]), *sys.argv[1:]],
-                              env=env).returncode
-    finally:
-        shutil.rmtree(root, ignore_errors=True)
+    own, with a home and runtime folder in a scratch root (named by INSIDE
+    inside), as the other speech tests run; returns its status."""
+    return speech.own_session(sys.argv[0], list(programs))
 
 
 # The synthesiser's command: the text and its start written down, the time
