@@ -132,24 +132,26 @@ def orca_major():
     return int(found.group(1)) if found else 0
 
 
-# Orca 48 leaves out an alert's text (its description) when the focus it
-# had before the alert has gone, as the outcome's OK button has when
-# "Play again?" opens: seen in its own focus handling, which takes a dead
-# focus for none and then the alert for the focus it had. On that Orca the
-# question's text is looked for, and its absence said, but not failed.
+# Orca 48 leaves out an alert's text: its description when the focus it
+# had before the alert has gone, as the outcome's OK button has when "Play
+# again?" opens (its own focus handling takes a dead focus for none and then
+# the alert for the focus it had), and whatever follows the alert's title
+# when the echo of a key pressed before the box came (the Space of the
+# winning daub) is spoken after that title and cuts it. On that Orca a box's
+# text is looked for, and its absence said, but not failed.
 ALERT_TEXT_MAY_GO_UNSAID = orca_major() >= 48
 
 
-def heard_question(spoken, start, text):
-    """Waits for the question's text; on an Orca that may leave it out,
-    says so instead of failing."""
+def heard_box_text(spoken, start, text):
+    """Waits for a box's text; on an Orca that may leave it out, says so
+    instead of failing."""
     try:
         spoken.wait(start, sentence(text), 10)
     except desktop.Timeout:
         if not ALERT_TEXT_MAY_GO_UNSAID:
             raise
-        say("NOTE: Orca %d left '%s' unsaid, its own fault after a gone focus (heard: %s)"
-            % (orca_major(), text, " | ".join(spoken.since(start)[-3:])))
+        say("NOTE: Orca %d left '%s' unsaid, as it does after a gone focus or a late key "
+            "echo (heard last: %s)" % (orca_major(), text, " | ".join(spoken.since(start)[-4:])))
 
 
 # A list's number, when Orca says it with the list.
@@ -478,11 +480,11 @@ def hear_games(root, spoken):
             verdicts.append(verdict)
             answers.append(again)
             outcome = texts["won" if verdict == game.winner else "lost"]["text"]
-            spoken.wait(start, sentence(outcome), 10)
+            heard_box_text(spoken, start, outcome)
             box = d.wait_window(verdict)
             d.keys(box, "Return")
             question = d.wait_window(game.question)
-            heard_question(spoken, start, texts["again"]["text"])
+            heard_box_text(spoken, start, texts["again"]["text"])
             boards.append([int(n) for n in read_over_atspi("board")])
             games.append(spoken.since(start))
             say("game %d called: %s" % (number, " ".join(map(str, sorted(boards[-1])))))
