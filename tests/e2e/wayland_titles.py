@@ -119,10 +119,29 @@ def test():
         until("'%s' given the keyboard" % chooser, lambda: log.has_keyboard(chooser), 10)
         screen.locate(chooser)
 
-        def played():
-            # A key weston let go by is pressed again, as a player would.
+        # Random, and Play only once the card it fills is drawn whole: a Play
+        # that overtakes the fill finds a blank card and does nothing. A key
+        # weston let go by is pressed again, as a player would, but Play
+        # only while the chooser still has the keyboard: a second Alt+P that
+        # reached the play window would pause the game.
+        size = game.layout.size(bingo.CHOOSER)
+        card = host.wait_still(screen.window, screen.client(chooser, size), 5, "the blank card")
+
+        def filled():
             host.keys(None, access_key(texts("frmChooseNum", "&Random")))
-            host.keys(None, access_key(texts("frmChooseNum", "&Play")))
+            try:
+                return host.wait_change(screen.window, screen.client(chooser, size), card, 3,
+                                        "Random filling the card")
+            except desktop.Timeout:
+                return Not("the card still blank")
+        until("the card filled", filled, 15, 0)
+        host.wait_still(screen.window, screen.client(chooser, size), 5, "the filled card")
+
+        def played():
+            if log.surface(play):
+                return True
+            if log.has_keyboard(chooser):
+                host.keys(None, access_key(texts("frmChooseNum", "&Play")))
             try:
                 return until("'%s'" % play, lambda: log.surface(play), 3)
             except desktop.Timeout:
