@@ -12,7 +12,6 @@ configured, or a full-screen one larger than it, is a protocol error that
 ends the game. The game must live through every press, and then end with
 status 0 by its own keys (No at "Continue").
     wayland_early_states.py PATH-TO-BINGO"""
-import re
 import sys
 
 import bingo
@@ -40,15 +39,18 @@ class Game:
                  % (what, self.game.process.returncode, errors[-3:]))
 
     def toplevel(self, title, since=0):
-        """The wl_surface, xdg_surface and the text of the log since it was
-        made, of the latest toplevel titled `title`, if it was made after
-        `since` characters of the log."""
+        """The wl_surface and xdg_surface of the latest toplevel titled
+        `title`, and where the request that made it stands in the log, if it
+        was made after `since` characters of the log."""
         found = self.log.toplevel(title)
         if not found:
             return None
-        text = self.log.text()
-        start = max(text.rfind("new id xdg_surface%s%s," % (mark, found[1])) for mark in "@#")
-        return (found[0], found[1], text[start:]) if start >= since else None
+        made = self.log.made(*found).at
+        return (found[0], found[1], made) if made >= since else None
+
+    def configures(self, xdg, since):
+        return [m for m in self.log.find("xdg_surface", "configure", False, since)
+                if m.target.id == xdg]
 
     def first_configure(self, title, since):
         """Waits for the first configure of a window titled `title` made
@@ -56,8 +58,8 @@ class Game:
         def configured():
             self.alive("waiting for '%s'" % title)
             found = self.toplevel(title, since)
-            return (found and re.search(r"xdg_surface[@#]%s\.configure\(" % found[1], found[2])
-                    and found) or Not("no configure yet")
+            return (found and self.configures(found[1], found[2]) and found) \
+                or Not("no configure yet")
         return until("the first configure of '%s'" % title, configured, 30, 0.001)
 
     def stretched(self, title):
@@ -65,25 +67,26 @@ class Game:
         game has acknowledged on the window titled `title`, and the size of
         the last one it acknowledged (None for a normal one, which has no
         size)."""
-        _, xdg, text = self.toplevel(title)
-        toplevel = re.search(r"get_toplevel\(new id xdg_toplevel[@#](\d+)\)", text).group(1)
+        _, xdg, made = self.toplevel(title)
+        toplevels = {m.args[0].id for m in self.log.find("xdg_surface", "get_toplevel", True, made)
+                     if m.target.id == xdg}
         size = pending = last = None
         count = 0
-        for line in text.splitlines():
-            match = re.search(r"xdg_toplevel[@#]%s\.configure\((\d+), (\d+)," % toplevel, line)
-            if match:
-                size = (int(match.group(1)), int(match.group(2))) if match.group(1) != "0" else None
-            elif re.search(r"xdg_surface[@#]%s\.configure\(" % xdg, line):
+        for message in self.log.messages(made):
+            target, name = message.target, message.name
+            if target.interface == "xdg_toplevel" and target.id in toplevels \
+                    and name == "configure" and not message.sent:
+                size = tuple(message.args[:2]) if message.args[0] else None
+            elif target == ("xdg_surface", xdg) and name == "configure" and not message.sent:
                 pending = size
-            elif re.search(r"xdg_surface[@#]%s\.ack_configure\(" % xdg, line):
+            elif target == ("xdg_surface", xdg) and name == "ack_configure" and message.sent:
                 last = pending
                 count += pending is not None
         return count, last
 
     def screen(self):
         """The size of weston's output, as it told the game."""
-        return tuple(int(v) for v in re.search(
-            r"wl_output[@#]\d+\.mode\(\d+, (\d+), (\d+),", self.log.text()).groups())
+        return tuple(self.log.find("wl_output", "mode", False)[0].args[1:3])
 
     def normal(self, title):
         """The window made normal again if another window's key reached it
@@ -108,7 +111,7 @@ class Game:
         and a press that reaches no window is answered by nothing."""
         def answered():
             self.alive("%s, %s" % (key, what))
-            return "ack_configure(" in self.log.text()[since[0]:]
+            return bool(self.log.find("xdg_surface", "ack_configure", True, since[0]))
 
         def press():
             since[0] = len(self.log.text())
