@@ -46,9 +46,17 @@ class Weston:
     def __enter__(self):
         os.mkdir(self.runtime, 0o700)
         log = os.path.join(self.host.scratch, "weston.log")
+        # A Wayland client repeats a held key itself, on its own clock: a
+        # game on a faster one (desktop.faster) repeats a key held 20 ms,
+        # which a loaded machine can hold a typed key for, and Alt+P
+        # pressed once pauses and plays again. No key the tests type is
+        # held for a minute.
+        config = os.path.join(self.host.scratch, "weston.ini")
+        with open(config, "w") as f:
+            f.write("[keyboard]\nrepeat-delay=60000\n")
         with open(os.path.join(self.host.scratch, "weston.out"), "w") as out:
             weston = subprocess.Popen(
-                ["weston", "--no-config", "--backend=x11-backend.so", "--width=1024",
+                ["weston", "--config=" + config, "--backend=x11-backend.so", "--width=1024",
                  "--height=768", "--xwayland", "--socket=" + self.socket, "--log=" + log],
                 env=dict(os.environ, HOME=self.host.scratch, XDG_RUNTIME_DIR=self.runtime),
                 stdout=out, stderr=out)

@@ -18,12 +18,14 @@ from desktop import Not, until
 INSIDE = "SPEECH_TEST_ROOT"
 
 
-def own_session(script, programs):
+def own_session(script, programs, prepare=None):
     """Runs `script` again, with this process's arguments, in a PID namespace
     and a session bus of its own, with a home and a runtime folder of its
     own (named by the environment variable INSIDE); returns its status. A
     screen reader finds other screen readers by process name: here it sees
-    none, and every process started inside ends with the test."""
+    none, and every process started inside ends with the test. `prepare`, a
+    shell script, runs first inside the namespace and then executes its
+    arguments."""
     for program in programs:
         if not shutil.which(program):
             print("FAIL: %s is not installed" % program, file=sys.stderr)
@@ -46,6 +48,8 @@ def own_session(script, programs):
                    XDG_DATA_HOME=home + "/.local/share", XDG_CACHE_HOME=home + "/.cache",
                    XDG_RUNTIME_DIR=root + "/run", GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="0")
         env[INSIDE] = root
+        if prepare:
+            namespace += ["sh", "-c", prepare, "prepare"]
         return subprocess.run(namespace + ["dbus-run-session", "--", sys.executable,
                                            os.path.abspath(script), *sys.argv[1:]],
                               env=env).returncode

@@ -17,7 +17,7 @@ import collections
 import re
 
 from pixels import Rect
-from waits import check
+from waits import Not, check, pressed, until
 
 LINE = re.compile(r"^(?P<head>(?:discarded\s+)?\[\s*\d+\.\d+\]\s+(?:(?:discarded|\{[^}]*\})\s+)*)"
                   r"(?P<sent>->\s+)?(?P<interface>[\w\[\]]+)[@#](?P<id>\d+)"
@@ -157,6 +157,22 @@ class WaylandLog:
         found = self.toplevel(title)
         return found is not None and self.keyboard(self.made(*found).at) == found[0]
 
+    def keys_given(self, surface, since):
+        """How many keys the game was given pressed while `surface` had the
+        keyboard, after `since` characters of the log."""
+        focus, count = None, 0
+        for message in self.messages():
+            if message.target.interface != "wl_keyboard" or message.sent:
+                continue
+            if message.name == "enter":
+                focus = message.args[1].id if message.args[1] is not None else None
+            elif message.name == "leave":
+                focus = None
+            elif message.name == "key" and message.at >= since and focus == surface \
+                    and message.args[3] == 1:
+                count += 1
+        return count
+
     def geometry(self, xdg_surface):
         """The last window geometry the game gave this xdg_surface, as a Rect
         of its wl_surface."""
@@ -182,3 +198,22 @@ class WaylandLog:
         of `surface`."""
         geometry = self.geometry(self.made(surface).args[0].id)
         return geometry and (geometry.width, geometry.height)
+
+
+def typed(log, title, keys, stroke):
+    """`keys(stroke)` typed once the window titled `title` has the keyboard;
+    returns once the game has been given the stroke's keys there. A stroke
+    the compositor let go by is typed again, one the window took never is:
+    most of the game's keys toggle (Pause) or answer a box, and a second
+    stroke would undo the first or reach what it opened."""
+    until("'%s' given the keyboard" % title, lambda: log.has_keyboard(title), 10)
+    surface, count, since = log.surface(title), len(stroke.split("+")), [0]
+
+    def press():
+        since[0] = len(log.text())
+        keys(stroke)
+
+    def given():
+        got = log.keys_given(surface, since[0])
+        return got >= count or Not("%d of its %d keys given" % (got, count))
+    pressed(press, given, "%s given to '%s'" % (stroke, title), 5, 20)

@@ -18,15 +18,13 @@ namespace of its own: no other session's Orca is seen or touched, and when
 the test ends every process it started ends with it."""
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 import bingo
 import desktop
-import leftovers
+import speech
 from desktop import Not, check, say, until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -61,29 +59,7 @@ mkdir -p -m 1777 /tmp/.X11-unix && exec "$@"
 def outside():
     """Runs this test again inside a PID namespace, a /tmp and a session bus
     of its own; returns its status."""
-    for program in ("orca", "speech-dispatcher"):
-        if not shutil.which(program):
-            print("FAIL: %s is not installed" % program, file=sys.stderr)
-            return 1
-    root = tempfile.mkdtemp()
-    try:
-        for folder in ("home", "run"):
-            os.mkdir(os.path.join(root, folder), 0o700)
-        namespace = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
-        if os.geteuid() != 0:
-            namespace += ["--user", "--map-root-user"]
-        home = os.path.join(root, "home")
-        # Set before the session bus starts, so the services it starts (the
-        # accessibility bus, dconf) keep to these directories too.
-        env = dict(os.environ, ORCA_TEST_INSIDE="1", ORCA_TEST_ROOT=root, HOME=home,
-                   XDG_CONFIG_HOME=home + "/.config", XDG_DATA_HOME=home + "/.local/share",
-                   XDG_CACHE_HOME=home + "/.cache", XDG_RUNTIME_DIR=root + "/run",
-                   GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="0")
-        return subprocess.run(namespace + ["sh", "-c", PRIVATE, "private", "dbus-run-session",
-                                           "--", sys.executable, os.path.abspath(__file__),
-                                           *sys.argv[1:]], env=env).returncode
-    finally:
-        shutil.rmtree(root, ignore_errors=True)
+    return speech.own_session(__file__, ("orca", "speech-dispatcher"), PRIVATE)
 
 
 FACTS = bingo.Facts()
@@ -374,7 +350,7 @@ def play_one_game(player, play, number, spoken, game_start, keystrokes):
 
 
 def inside():
-    root = os.environ["ORCA_TEST_ROOT"]
+    root = os.environ[speech.INSIDE]
     spoken = Speech(os.path.join(root, "spoken"))
     try:
         hear_games(root, spoken)
@@ -529,13 +505,7 @@ def hear_games(root, spoken):
         % (sum(keystrokes) / len(keystrokes), min(keystrokes), max(keystrokes), len(keystrokes)))
 
 
-if os.environ.get("ORCA_TEST_INSIDE"):
+if os.environ.get(speech.INSIDE):
     desktop.run(inside)
 else:
-    # The namespace's folders in the suite's scratch, looked after as a test's.
-    leftovers.prepare()
-    try:
-        status = outside()
-    finally:
-        leftovers.finish()
-    sys.exit(status)
+    sys.exit(outside())

@@ -18,6 +18,7 @@ import bingo
 import compositors
 import desktop
 from desktop import Not, check, fail, pressed, until
+from wayland_log import typed
 from wayland_native import launch, say
 
 # How many times each window is to be stretched by each key, counting the
@@ -165,15 +166,21 @@ def test():
         log = launch(host, weston, game)
         session = Game(host, game, log)
 
+        def keys(stroke):
+            host.keys(None, stroke)
+
         since, played = 0, 0
         for round in range(1, GAMES + 1):
             say("== game %d of %d" % (round, GAMES))
             session.stretch(game.chooser_title, since)
             session.has_keyboard(game.chooser_title)
             since = len(log.text())
-            pressed(lambda: host.keys(None, "alt+r", "alt+p"),
-                    lambda: session.alive("Alt+R, Alt+P") or session.toplevel(game.play_title, since),
-                    "the card played")
+            # Random's click comes a moment after its key, and Play's after
+            # Play's: in the order their keys came.
+            typed(log, game.chooser_title, keys, "alt+r")
+            typed(log, game.chooser_title, keys, "alt+p")
+            until("the card played", lambda: session.alive("Alt+R, Alt+P")
+                  or session.toplevel(game.play_title, since), 15)
             def outcome():
                 session.alive("the game")
                 return next((t for t in (game.winner, game.loser) if session.toplevel(t, since)),
@@ -183,22 +190,22 @@ def test():
             session.stretch(verdict, since)
             session.has_keyboard(verdict)
             since = len(log.text())
-            pressed(lambda: host.keys(None, "Return"),
-                    lambda: session.alive("Return") or session.toplevel(game.question, since),
-                    "'%s' answered" % verdict)
+            typed(log, verdict, keys, "Return")
+            until("'%s' answered" % verdict,
+                  lambda: session.alive("Return") or session.toplevel(game.question, since), 15)
             session.stretch(game.question, since)
             session.has_keyboard(game.question)
             if round < GAMES:
                 since = len(log.text())
-                pressed(lambda: host.keys(None, "alt+y"),
-                        lambda: session.alive("Yes") or session.toplevel(game.chooser_title, since),
-                        "Yes at '%s'" % game.question)
+                typed(log, game.question, keys, "alt+y")
+                until("Yes at '%s'" % game.question, lambda: session.alive("Yes")
+                      or session.toplevel(game.chooser_title, since), 15)
         # Each game ends when the computer's card is full, perhaps before the
         # play window has been stretched all the times meant: over the games
         # it must have been, at least as often as one game's worth.
         check(played >= STRETCHES, "'%s' stretched only %d times in %d games"
               % (game.play_title, played, GAMES))
-        host.keys(None, "alt+n")
+        typed(log, game.question, keys, "alt+n")
         status = desktop.wait_exit(game.process, 10)
         check(status == 0, "No at '%s': exit status %d, not 0" % (game.question, status))
 

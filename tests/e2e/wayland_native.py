@@ -22,6 +22,7 @@ import bingo
 import compositors
 import desktop
 import wayland_log
+from wayland_log import typed
 from desktop import Not, Rect, fail, pressed, until
 
 START = time.monotonic()
@@ -277,6 +278,9 @@ def test():
         log = launch(host, weston, game)
         screen = Screen(host, game, log)
 
+        def keys(stroke):
+            host.keys(None, stroke)
+
         say("== 'Choose Numbers' on native Wayland")
         size = layout.size(bingo.CHOOSER)
         stretch_all(screen, game.chooser_title, size)
@@ -284,53 +288,36 @@ def test():
         # Alt+R and Alt+P typed to the window weston gives the keyboard.
         card = host.wait_still(screen.window, screen.client(game.chooser_title, size), 5,
                                "the blank card")
-        host.keys(None, "alt+r")
-        host.wait_change(screen.window, screen.client(game.chooser_title, size), card, 5,
+        typed(log, game.chooser_title, keys, "alt+r")
+        host.wait_change(screen.window, screen.client(game.chooser_title, size), card, 10,
                          "Alt+R filling the card")
-        host.keys(None, "alt+p")
+        typed(log, game.chooser_title, keys, "alt+p")
 
         say("== 'Play Bingo!'")
         size = layout.size(bingo.PLAY)
         until("'Play Bingo!'", lambda: log.surface(game.play_title), 10)
         # Paused as soon as it has the keyboard, so that the computer wins
-        # only once the window is done with; no call comes then.
-        until("'Play Bingo!' given the keyboard", lambda: log.has_keyboard(game.play_title), 10)
-        host.keys(None, "alt+p")
+        # only once the window is done with; no call comes then, once those
+        # made before the game took the key are drawn.
+        typed(log, game.play_title, keys, "alt+p")
         client = screen.client(game.play_title, size)
         display = layout.display()
         display = Rect(client.x + display.x, client.y + display.y, display.width, display.height)
-
-
-        def paused():
-            shown = host.wait_still(screen.window, display, 5, "the call display after Alt+P")
-            try:
-                host.unchanged(screen.window, display, shown, 1, "a call after Alt+P on Pause")
-                return True
-            except desktop.Failure:
-                # The game was slow to take the keys: Pause pressed again.
-                host.keys(None, "alt+p")
-                return Not("a call after Alt+P on Pause")
-        until("the calls paused", paused, 20, 0)
+        shown = host.wait_still(screen.window, display, 10, "the call display after Alt+P")
+        host.unchanged(screen.window, display, shown, 1, "a call after Alt+P on Pause")
         stretch_all(screen, game.play_title, size)
         minimise(screen, game.play_title, size)
 
-        def resumed():
-            # Where the window is now: a new mapping may have moved it.
-            client = screen.client(game.play_title, size)
-            display = layout.display()
-            display = Rect(client.x + display.x, client.y + display.y, display.width,
-                           display.height)
-            shown = host.wait_still(screen.window, display, 5, "the call display, paused")
-            # A player who sees no call come clicks the window and plays on.
-            host.keys(None, "alt+p")
-            try:
-                host.wait_change(screen.window, display, shown, 2, "a call after Alt+P on Play")
-                return True
-            except desktop.Timeout:
-                client = screen.client(game.play_title, size)
-                host.click(screen.window, client.x + 4, client.y + 4)
-                return Not("no call after Alt+P on Play")
-        until("the calls going on", resumed, 15, 0)
+        # Where the window is now: a new mapping may have moved it. A player
+        # whose window came back without the keyboard clicks it first.
+        client = screen.client(game.play_title, size)
+        display = layout.display()
+        display = Rect(client.x + display.x, client.y + display.y, display.width, display.height)
+        shown = host.wait_still(screen.window, display, 5, "the call display, paused")
+        if not log.has_keyboard(game.play_title):
+            host.click(screen.window, client.x + 4, client.y + 4)
+        typed(log, game.play_title, keys, "alt+p")
+        host.wait_change(screen.window, display, shown, 10, "a call after Alt+P on Play")
 
         say("== the box of the outcome")
         verdict = until("the box of the outcome", lambda: next(
@@ -343,12 +330,12 @@ def test():
         # Minimised, a box would be lost (nothing maps it again), its owner
         # blocked behind it: it comes back as the windows do, unanswered.
         minimise(screen, verdict, size)
-        host.keys(None, "Return")
+        typed(log, verdict, keys, "Return")
         until("'%s'" % game.question, lambda: log.surface(game.question), 10)
         surface, _ = screen.locate(game.question)
         box = until("'%s' drawn" % game.question, lambda: log.size(surface), 5)
         minimise(screen, game.question, (box[0] - 2 * FRAME_LEFT, box[1] - FRAME_TOP - FRAME_LEFT))
-        host.keys(None, "alt+n")
+        typed(log, game.question, keys, "alt+n")
         game.check_ended("No at '%s' on native Wayland" % game.question)
 
 

@@ -14,6 +14,7 @@ import xml.etree.ElementTree as ElementTree
 import bingo
 import desktop
 from desktop import Not, Rect, check, until
+from wayland_log import typed
 import compositors
 import wayland_log
 from wayland_native import FRAME_LEFT, FRAME_TOP, SPEED, Screen, say
@@ -115,45 +116,32 @@ def test():
         with open(path, "w") as err:
             game.process = host.launch([game.program], env=env, stderr=err)
         screen = Screen(host, game, log)
+
+        def keys(stroke):
+            host.keys(None, stroke)
+
         say("== %s: '%s'" % (language, chooser))
         until("'%s' given the keyboard" % chooser, lambda: log.has_keyboard(chooser), 10)
         screen.locate(chooser)
 
         # Random, and Play only once the card it fills is drawn whole: a Play
-        # that overtakes the fill finds a blank card and does nothing. A key
-        # weston let go by is pressed again, as a player would, but Play
-        # only while the chooser still has the keyboard: a second Alt+P that
-        # reached the play window would pause the game.
+        # that overtakes the fill finds a blank card and does nothing.
         size = game.layout.size(bingo.CHOOSER)
         card = host.wait_still(screen.window, screen.client(chooser, size), 5, "the blank card")
-
-        def filled():
-            host.keys(None, access_key(texts("frmChooseNum", "&Random")))
-            try:
-                return host.wait_change(screen.window, screen.client(chooser, size), card, 3,
-                                        "Random filling the card")
-            except desktop.Timeout:
-                return Not("the card still blank")
-        until("the card filled", filled, 15, 0)
+        typed(log, chooser, keys, access_key(texts("frmChooseNum", "&Random")))
+        host.wait_change(screen.window, screen.client(chooser, size), card, 10,
+                         "Random filling the card")
         host.wait_still(screen.window, screen.client(chooser, size), 5, "the filled card")
 
-        def played():
-            if log.surface(play):
-                return True
-            if log.has_keyboard(chooser):
-                host.keys(None, access_key(texts("frmChooseNum", "&Play")))
-            try:
-                return until("'%s'" % play, lambda: log.surface(play), 3)
-            except desktop.Timeout:
-                return Not("no '%s'" % play)
-        until("a game begun", played, 15, 0)
+        typed(log, chooser, keys, access_key(texts("frmChooseNum", "&Play")))
+        until("a game begun", lambda: log.surface(play), 15)
         verdict = until("the box of the outcome", lambda: next(
             (t for t in (winner, loser) if log.surface(t)), None), 60, 0.1)
         check_box(screen, log, verdict)
-        host.keys(None, "Return")
-        until("'%s'" % question, lambda: log.surface(question), 10)
+        typed(log, verdict, keys, "Return")
+        until("'%s'" % question, lambda: log.surface(question), 15)
         check_box(screen, log, question)
-        host.keys(None, access_key(texts("DesktopServices", "&No")))
+        typed(log, question, keys, access_key(texts("DesktopServices", "&No")))
         game.check_ended("No at '%s' on native Wayland, in %s" % (question, language))
 
 
