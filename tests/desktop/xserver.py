@@ -20,7 +20,7 @@ from Xlib import X, display as xdisplay, error as xerror, protocol
 from Xlib.protocol import display as protocol_display
 
 import leftovers
-from waits import POLL, Not, Timeout, check, deadline, fail, until
+from waits import POLL, Not, Timeout, check, deadline, fail, pressed, until
 
 
 def _own_codes(connect):
@@ -472,18 +472,13 @@ class Server:
             self.keys(window, "super+Next")
         elif self.manager == "fluxbox":
             # On a loaded machine fluxbox can let a key press go by; the key
-            # is pressed again until the window goes.
+            # is pressed again until the window goes, but not before the
+            # first has had time to take it away: a second Alt+F9 would take
+            # the next window too.
             self.wait_active(window)
             watch = self._watches.get(window) or self.watch(window)
-
-            def gone():
-                self.keys(None, "alt+F9")
-                try:
-                    until("fluxbox's Alt+F9", lambda: watch.seen("UnmapNotify"), 1)
-                    return True
-                except Timeout:
-                    return Not("no UnmapNotify")
-            until("fluxbox's Alt+F9 minimising window %d" % window, gone, 10)
+            pressed(lambda: self.keys(None, "alt+F9"), lambda: watch.seen("UnmapNotify"),
+                    "fluxbox's Alt+F9 minimising window %d" % window, 3, 15)
         else:
             return False
         return True
