@@ -14,13 +14,14 @@ import select
 import shutil
 import signal
 import subprocess
+import threading
 import time
 
 from Xlib import X, display as xdisplay, error as xerror, protocol
 from Xlib.protocol import display as protocol_display
 
 import leftovers
-from waits import POLL, Not, Timeout, check, deadline, fail, pressed, until
+from waits import POLL, Not, Timeout, check, deadline, fail, pressed, seconds, until
 
 
 def _own_codes(connect):
@@ -217,7 +218,24 @@ class Server:
 
     def _connect(self, name):
         self.display_name = name
-        self.x = xdisplay.Display(name)
+        # A server can take a connection and not answer it (an XWayland its
+        # compositor starts on demand, and is slow to or never does), and
+        # the connection then waits for ever: the test fails saying so.
+        made = {}
+
+        def connect():
+            try:
+                made["x"] = xdisplay.Display(name)
+            except Exception as error:
+                made["error"] = error
+        connection = threading.Thread(target=connect, daemon=True)
+        connection.start()
+        connection.join(seconds(60))
+        if connection.is_alive():
+            fail("the X server on %s did not answer a connection in %d s" % (name, seconds(60)))
+        if "error" in made:
+            raise made["error"]
+        self.x = made["x"]
         self.root = self.x.screen().root
         # A window can go between a look and a request that needs no reply:
         # that is no error of the test's.
