@@ -49,7 +49,11 @@ for old in /proc/self/fd/4/* /proc/self/fd/4/.[!.]*; do
   elif [ -f "$old" ]; then : > "/tmp/$name"
   else continue
   fi
-  mount --no-canonicalize --bind "$old" "/tmp/$name" || exit 1
+  # Another program's file can go between the look and the mount.
+  if ! error=$(mount --no-canonicalize --bind "$old" "/tmp/$name" 2>&1); then
+    [ -e "$old" ] && { echo "$error" >&2; exit 1; }
+    rm -rf "/tmp/$name"
+  fi
 done
 exec 4<&-
 mkdir -p -m 1777 /tmp/.X11-unix && exec "$@"
