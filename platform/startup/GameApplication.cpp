@@ -7,12 +7,12 @@
 #include "ProgramVersion.h"
 #include "ReachableWindows.h"
 #include "Translations.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QLocale>
 #include <QPixmap>
 #include <QThread>
@@ -88,15 +88,16 @@ int OpenFiles(rlim_t limit)
 }
 
 // The game's icon at each size the program carries, drawn for that size.
-// Read as the PNG files they are: by their names alone, Qt 6.4 would ask
-// every image-format plugin whether it reads them, loading them all.
+// The pixmaps hold the program's own pixels, already as Qt keeps them: no
+// PNG is decoded, and nothing is converted or copied, before the first
+// window is shown.
 QIcon GameIcon()
 {
     QIcon icon;
-    for (const QFileInfo &file : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files)) {
-        QImageReader reader(file.filePath(), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    for (const IconPicture &picture : WindowIcon) {
+        const QImage pixels(reinterpret_cast<const uchar *>(picture.Pixels), picture.Size,
+                            picture.Size, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(pixels));
     }
     return icon;
 }
