@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QThread>
+#include <QWidget>
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -175,12 +176,23 @@ void SetUpGameApplication()
 {
     QApplication::setApplicationName(QStringLiteral("bingo"));
     QApplication::setDesktopFileName(QStringLiteral("page.bingo.bingo"));
-    // Every window and box of the game shows it, in whatever switcher.
-    QApplication::setWindowIcon(GameIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     KeepWindowsReachable();
     InstallAccessibleFactories();
     TranslateInto(QLocale::system());
+}
+
+// Every window and box of the game shows the icon, in whatever switcher.
+// Qt gives a window made while the application has an icon that icon twice,
+// as its native window is made and again as the widget is, each time
+// converting every size for the window manager; a window with an icon of
+// its own is given it once. So the first window, made before the game's
+// first paint, gets it as its own, and the application only then.
+void ShowFirstWindow(QWidget &window)
+{
+    window.setWindowIcon(GameIcon());
+    window.show();
+    QApplication::setWindowIcon(window.windowIcon());
 }
 
 } // namespace bingo
