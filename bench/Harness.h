@@ -5,6 +5,7 @@
 
 #include "AnsweringServices.h"
 #include "Bench.h"
+#include "GameApplication.h"
 #include "ScriptedGame.h"
 
 #include <cstdio>
@@ -25,7 +26,7 @@ struct Harness : ScriptedGame<AnsweringServices> {
     // Every timed run starts from the chooser on screen and painted.
     void showChooser()
     {
-        chooser->show();
+        bingo::ShowFirstWindow(*chooser);
         if (!WaitUntil([this] { return chooserPaint.done(); }))
             Fail("the chooser was never painted");
     }

@@ -23,6 +23,7 @@ install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
     execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${BINGO_INSTALL_GAMESDIR}/$<TARGET_FILE_NAME:bingo>\"
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${BINGO_INSTALL_VOICEDIR}/$<TARGET_FILE_NAME:bingo_voice>\"
       COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 # Qt's project setup gives installed programs a run-time search path; Debian

@@ -7,6 +7,8 @@
 //
 //   generate_icon OUTDIR ID SIZE...    writes OUTDIR/NxN/apps/ID.png for each
 //                                      SIZE and OUTDIR/scalable/apps/ID.svg
+//   generate_icon --source FILE PNG... writes FILE, the C++ of WindowIcon.h:
+//                                      the pixels of each PNG, in that order
 
 #include <QColor>
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRect>
 #include <QString>
@@ -160,6 +163,34 @@ bool writeFile(const QString &path, const QByteArray &bytes)
            && file.write(bytes) == bytes.size();
 }
 
+// The pixels of the PNGs as the program holds its icon: each picture read
+// back from its file, as Qt reads a PNG, and premultiplied, as Qt keeps a
+// pixmap's pixels, so the game makes its pixmaps of them without a
+// conversion or a copy and hands each window exactly what that file holds.
+QByteArray iconSource(const QStringList &pngs)
+{
+    QByteArray out = "// Drawn by generate_icon at build time.\n#include \"WindowIcon.h\"\n\n"
+                     "namespace {\n";
+    QByteArray pictures;
+    for (int i = 0; i < pngs.size(); ++i) {
+        QImageReader reader(pngs[i], "png");
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull() || image.width() != image.height())
+            return {};
+        const QByteArray name = "Pixels" + QByteArray::number(i);
+        out += "const std::uint32_t " + name + "[] = {";
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                out += (x % 8 == 0 ? "\n    0x" : " 0x") + QByteArray::number(row[x], 16) + "u,";
+        }
+        out += "\n};\n";
+        pictures += "    {" + QByteArray::number(image.width()) + ", " + name + "},\n";
+    }
+    return out + "const IconPicture Pictures[] = {\n" + pictures
+           + "};\n} // namespace\n\nconst std::span<const IconPicture> WindowIcon(Pictures);\n";
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -168,8 +199,18 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
 
     const QStringList args = app.arguments();
+    if (args.size() >= 4 && args[1] == u"--source") {
+        const QByteArray source = iconSource(args.mid(3));
+        if (source.isEmpty() || !writeFile(args[2], source)) {
+            std::fprintf(stderr, "generate_icon: cannot write %s from the icon's PNGs\n",
+                         qPrintable(args[2]));
+            return 1;
+        }
+        return 0;
+    }
     if (args.size() < 4) {
-        std::fprintf(stderr, "usage: generate_icon OUTDIR ID SIZE...\n");
+        std::fprintf(stderr, "usage: generate_icon OUTDIR ID SIZE...\n"
+                             "       generate_icon --source FILE PNG...\n");
         return 2;
     }
     const QDir out(args[1]);

@@ -18,6 +18,11 @@
         <extracomment>A call as a bingo caller says it aloud with the caller&apos;s voice on (--voice): %1 the column&apos;s letter, %2 the number, as in &quot;B, 7&quot;. The comma gives the pause a caller makes between them. Never shown.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1: no caller&apos;s voice: the game&apos;s voice module cannot be loaded (%2); the game goes on silently</source>
+        <extracomment>One line on the terminal when the game was started with --voice and its own module for the voice cannot be loaded: %1 is the program&apos;s name (keep it), %2 the system&apos;s reason.</extracomment>
+        <translation>%1: no hay voz que cante los números: no se puede cargar el módulo de voz del juego (%2); el juego sigue en silencio</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -54,7 +54,7 @@ int RunGame(int argc, char *argv[], const std::function<void(frmChooseNum &)> &b
     frmChooseNum chooser(state, random, services);
     if (beforeShow)
         beforeShow(chooser);
-    chooser.show();
+    ShowFirstWindow(chooser);
     return app.exec();
 }
 

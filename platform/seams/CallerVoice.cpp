@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Bingo developers
 #include "CallerVoice.h"
 
-#include "Logging.h"
+#include "CallerSpeech.h"
 #include "ProgramVersion.h"
 #include "Translations.h"
 
 #include <QCoreApplication>
-#include <QTextToSpeech>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QTranslator>
 
 #include <cstdio>
@@ -16,7 +17,6 @@ namespace bingo {
 
 namespace {
 
-const QString Engine = QStringLiteral("speechd");
 const QString ProgramName = QStringLiteral(BINGO_PROGRAM_NAME);
 
 QString Text(const char *source)
@@ -24,42 +24,37 @@ QString Text(const char *source)
     return QCoreApplication::translate("CallerVoice", source);
 }
 
+// The module where the game keeps Qt's speech: where it is installed beside
+// the program, else where the build put it.
+QString SpeechModule()
+{
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" BINGO_VOICE_MODULE_INSTALLED);
+    return QFileInfo::exists(installed) ? installed : QStringLiteral(BINGO_VOICE_MODULE_BUILT);
+}
+
 } // namespace
 
 CallerVoice::CallerVoice(const QLocale &language, QObject *parent) : QObject(parent)
 {
-    if (!QTextToSpeech::availableEngines().contains(Engine)) {
+    QLibrary module(SpeechModule());
+    // Kept loaded for the rest of the game: the voice is made of its code.
+    auto *make = reinterpret_cast<MakeCallerSpeech *>(module.resolve(MakeCallerSpeechName));
+    if (!make) {
         //: One line on the terminal when the game was started with --voice
-        //: and Qt cannot speak through speech-dispatcher: %1 is the
-        //: program's name. Keep it and the package's name as they are.
-        goSilent(Text(QT_TRANSLATE_NOOP(
-            "CallerVoice", "%1: no caller's voice: Qt's speech-dispatcher plugin "
-                           "(qt6-speech-speechd-plugin) is missing; the game goes on silently")));
+        //: and its own module for the voice cannot be loaded: %1 is the
+        //: program's name (keep it), %2 the system's reason.
+        goSilent(Text(QT_TRANSLATE_NOOP("CallerVoice",
+                                        "%1: no caller's voice: the game's voice module cannot be "
+                                        "loaded (%2); the game goes on silently"))
+                     .arg(ProgramName, module.errorString()));
         return;
     }
-    m_speech = new QTextToSpeech(Engine, this);
-    //: One line on the terminal when the game was started with --voice and
-    //: speech-dispatcher does not answer: %1 is the program's name. Keep it
-    //: and "speech-dispatcher" as they are.
-    const QString unreachable = Text(QT_TRANSLATE_NOOP(
-        "CallerVoice",
-        "%1: no caller's voice: speech-dispatcher cannot be reached; the game goes on silently"));
-    // A voice that cannot start its language's default voice still speaks
-    // once given one; only a speech-dispatcher that does not answer is mute.
-    connect(m_speech, &QTextToSpeech::errorOccurred, this,
-            [this, unreachable](QTextToSpeech::ErrorReason reason, const QString &error) {
-                qCDebug(lcBingo) << "the caller's voice:" << reason << error;
-                if (reason == QTextToSpeech::ErrorReason::Initialization)
-                    goSilent(unreachable);
-            });
-    connect(m_speech, &QTextToSpeech::stateChanged, this, &CallerVoice::sayNext);
-    if (m_speech->errorReason() == QTextToSpeech::ErrorReason::Initialization) {
-        qCDebug(lcBingo) << "the caller's voice:" << m_speech->errorString();
-        goSilent(unreachable);
-        return;
-    }
-    chooseLanguage(language);
+    m_speech.reset(
+        make(language, [this](const QString &line) { goSilent(line.arg(ProgramName)); }));
 }
+
+CallerVoice::~CallerVoice() = default;
 
 QString CallerVoice::Words(const QString &letter, int number)
 {
@@ -75,55 +70,20 @@ QLocale CallerVoice::PlayerLanguage()
     return catalogue ? QLocale(catalogue->language()) : QLocale(QLocale::English);
 }
 
-// The voice of the player's language and country, else of the language:
-// a Brazilian player hears a Brazilian voice where there is one, and a
-// Portuguese one before English.
-void CallerVoice::chooseLanguage(const QLocale &language)
-{
-    const QList<QLocale> voices = m_speech->availableLocales();
-    const QLocale *chosen = nullptr;
-    for (const QLocale &voice : voices) {
-        if (voice.language() != language.language())
-            continue;
-        if (voice.territory() == language.territory()) {
-            chosen = &voice;
-            break;
-        }
-        if (!chosen)
-            chosen = &voice;
-    }
-    if (!chosen) {
-        qCDebug(lcBingo) << "no voice speaks" << language.name() << "among" << voices;
-        return;
-    }
-    m_speech->setLocale(*chosen);
-}
-
 bool CallerVoice::Say(const QString &words)
 {
     if (m_silent)
         return false;
-    m_waiting.append(words);
-    sayNext();
+    m_speech->Say(words);
     return true;
 }
 
-// Qt's speech-dispatcher plugin stops all speech before it says a text while
-// its own is not done, the screen reader's too: a call waits for the one
-// before it instead, and cuts nobody off.
-void CallerVoice::sayNext()
-{
-    if (m_silent || m_waiting.isEmpty() || m_speech->state() == QTextToSpeech::Speaking)
-        return;
-    m_speech->say(m_waiting.takeFirst());
-}
-
-void CallerVoice::goSilent(const QString &why)
+void CallerVoice::goSilent(const QString &line)
 {
     if (m_silent)
         return;
     m_silent = true;
-    std::fputs(qPrintable(why.arg(ProgramName) + u'\n'), stderr);
+    std::fputs(qPrintable(line + u'\n'), stderr);
 }
 
 } // namespace bingo

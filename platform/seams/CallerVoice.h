@@ -5,22 +5,25 @@
 
 #include <QLocale>
 #include <QObject>
-#include <QStringList>
 
-class QTextToSpeech;
+#include <memory>
 
 namespace bingo {
+
+class CallerSpeech;
 
 // A bingo caller's voice, for the player who asks for one (--voice): each
 // call said aloud through speech-dispatcher, in the player's language. Where
 // there is no speech-dispatcher to say it, one line on standard error says
-// so, once, and the game goes on silently.
+// so, once, and the game goes on silently. Qt's speech module is reached
+// through a module of the game's own, loaded here (CallerSpeech.h).
 class CallerVoice final : public QObject {
     Q_OBJECT
 public:
     // Reaches speech-dispatcher at once, in the voice of the language closest
     // to `language`.
     explicit CallerVoice(const QLocale &language, QObject *parent = nullptr);
+    ~CallerVoice() override;
 
     // A call as a caller says it, letter and number apart: "B, 7".
     static QString Words(const QString &letter, int number);
@@ -33,12 +36,9 @@ public:
     bool Say(const QString &words);
 
 private:
-    void chooseLanguage(const QLocale &language);
-    void sayNext();
-    void goSilent(const QString &why);
+    void goSilent(const QString &line);
 
-    QTextToSpeech *m_speech = nullptr;
-    QStringList m_waiting; // calls not yet given to speech-dispatcher
+    std::unique_ptr<CallerSpeech> m_speech;
     bool m_silent = false;
 };
 

@@ -7,15 +7,16 @@
 #include "ProgramVersion.h"
 #include "ReachableWindows.h"
 #include "Translations.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QLocale>
 #include <QPixmap>
 #include <QThread>
+#include <QWidget>
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -88,15 +89,16 @@ int OpenFiles(rlim_t limit)
 }
 
 // The game's icon at each size the program carries, drawn for that size.
-// Read as the PNG files they are: by their names alone, Qt 6.4 would ask
-// every image-format plugin whether it reads them, loading them all.
+// The pixmaps hold the program's own pixels, already as Qt keeps them: no
+// PNG is decoded, and nothing is converted or copied, before the first
+// window is shown.
 QIcon GameIcon()
 {
     QIcon icon;
-    for (const QFileInfo &file : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files)) {
-        QImageReader reader(file.filePath(), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    for (const IconPicture &picture : WindowIcon) {
+        const QImage pixels(reinterpret_cast<const uchar *>(picture.Pixels), picture.Size,
+                            picture.Size, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(pixels));
     }
     return icon;
 }
@@ -174,12 +176,23 @@ void SetUpGameApplication()
 {
     QApplication::setApplicationName(QStringLiteral("bingo"));
     QApplication::setDesktopFileName(QStringLiteral("page.bingo.bingo"));
-    // Every window and box of the game shows it, in whatever switcher.
-    QApplication::setWindowIcon(GameIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     KeepWindowsReachable();
     InstallAccessibleFactories();
     TranslateInto(QLocale::system());
+}
+
+// Every window and box of the game shows the icon, in whatever switcher.
+// Qt gives a window made while the application has an icon that icon twice,
+// as its native window is made and again as the widget is, each time
+// converting every size for the window manager; a window with an icon of
+// its own is given it once. So the first window, made before the game's
+// first paint, gets it as its own, and the application only then.
+void ShowFirstWindow(QWidget &window)
+{
+    window.setWindowIcon(GameIcon());
+    window.show();
+    QApplication::setWindowIcon(window.windowIcon());
 }
 
 } // namespace bingo

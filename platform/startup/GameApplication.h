@@ -3,6 +3,8 @@
 #ifndef BINGO_PLATFORM_GAMEAPPLICATION_H
 #define BINGO_PLATFORM_GAMEAPPLICATION_H
 
+class QWidget;
+
 namespace bingo {
 
 // What every start of the game sets up around its QApplication, shared by the
@@ -34,6 +36,10 @@ void EndInOneLine();
 // commands alone, windows that no minimise can lose, and the player's
 // language.
 void SetUpGameApplication();
+
+// Shows the game's first window with the game's icon, which every window and
+// box made after it carries too.
+void ShowFirstWindow(QWidget &window);
 
 } // namespace bingo
 
