@@ -39,14 +39,18 @@ def locate(shell, log, title, first=None, stop=lambda: False):
     # Off the top bar and the hot corner; the smallest box is about 200
     # pixels across.
     tried += [(x, y) for y in range(60, shell.HEIGHT, 80) for x in range(40, shell.WIDTH, 80)]
-    for x, y in tried:
+    for probe, (x, y) in enumerate(tried):
         if stop():
             return None
         since = len(log.text())
         shell.input.move_to(x, y)
+        # The places where the shell puts a window are waited on as long as
+        # a loaded machine takes to say the pointer came in; the rest of the
+        # screen is swept quickly, for the game is on a fast clock.
+        patience = 1 if probe < 2 else 0.15
         try:
             at = until("the pointer over '%s'" % title, lambda: log.entered(surface, since),
-                       0.15, 0.02)
+                       patience, 0.02)
         except desktop.Timeout:
             continue
         return Rect(x - round(at[0]) + geometry.x, y - round(at[1]) + geometry.y,
