@@ -214,10 +214,12 @@ class Player:
         for _ in range(REVIEW_LINES):
             before = self.spoken.mark()
             self.d.keys(window, "KP_Page_Up")
+            # Past the last line the review stays silent, and only a wait
+            # tells silence from a reader that a loaded machine holds back.
             try:
-                line = self.spoken.settle(before, 0.4, 3)
+                line = self.spoken.settle(before, 0.4, 8)
             except desktop.Timeout:
-                break  # past the last line the review stays silent
+                break
             if line == said[-len(line):]:
                 break
             said += line
