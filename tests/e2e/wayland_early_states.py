@@ -117,8 +117,15 @@ class Game:
         def press():
             since[0] = len(self.log.text())
             self.host.keys(None, key, pace=0)
+
+        def taken():
+            # weston's configure is its answer: once it came, the game's
+            # acknowledgement is waited for, and the key (a toggle) never
+            # pressed again.
+            at = len(self.log.text())
+            return lambda: bool(self.log.find("xdg_toplevel", "configure", False, at))
         since = [0]
-        pressed(press, answered, "%s answered, %s" % (key, what), 3, 30)
+        pressed(press, answered, "%s answered, %s" % (key, what), 3, 30, taken)
 
     def stretch(self, title, since, ended=lambda: False):
         """Each key pressed from the first configure of the window made after

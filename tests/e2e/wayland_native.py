@@ -297,12 +297,19 @@ def test():
         size = layout.size(bingo.PLAY)
         until("'Play Bingo!'", lambda: log.surface(game.play_title), 10)
         # Paused as soon as it has the keyboard, so that the computer wins
-        # only once the window is done with; no call comes then, once those
-        # made before the game took the key are drawn.
-        typed(log, game.play_title, keys, "alt+p")
+        # only once the window is done with. The game has taken Pause once
+        # the button says Play: no call comes after that.
         client = screen.client(game.play_title, size)
-        display = layout.display()
-        display = Rect(client.x + display.x, client.y + display.y, display.width, display.height)
+
+        def on_screen(rect):
+            return Rect(client.x + rect.x, client.y + rect.y, rect.width, rect.height)
+        button = on_screen(layout.control(bingo.PLAY, "cmdPause"))
+        pause = host.wait_still(screen.window, button, 5, "the Pause button")
+        typed(log, game.play_title, keys, "alt+p")
+        until("the Pause button saying Play", lambda: (
+            host.wait_still(screen.window, button, 10, "the Pause button after Alt+P") != pause)
+            or Not("it still says Pause"), 20, 0)
+        display = on_screen(layout.display())
         shown = host.wait_still(screen.window, display, 10, "the call display after Alt+P")
         host.unchanged(screen.window, display, shown, 1, "a call after Alt+P on Pause")
         stretch_all(screen, game.play_title, size)
