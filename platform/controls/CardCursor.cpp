@@ -121,7 +121,12 @@ void CardCursor::focusInEvent(QFocusEvent *event)
         // The reader hears the card first, as Qt tells it, then the cell.
         m_shown = true;
         updateFrame();
-        setEntered(&current());
+        // Once: the keys take a voice some twenty seconds, in which the
+        // calls wait behind them.
+        if (!m_keysTold) {
+            m_keysTold = true;
+            setEntered(&current());
+        }
         QMetaObject::invokeMethod(this, &CardCursor::tellReader, Qt::QueuedConnection);
         break;
     case Qt::ActiveWindowFocusReason:
@@ -149,9 +154,9 @@ void CardCursor::focusOutEvent(QFocusEvent *event)
 }
 
 // A reader reads the description of the cell the focus comes to, never the
-// card's, whose focus the cell's follows at once: the cell the card is
-// entered on carries the card's keys, heard with it once, until the cursor
-// moves on.
+// card's, whose focus the cell's follows at once: the cell the card is first
+// entered on carries the card's keys, heard with it, until the cursor moves
+// on.
 void CardCursor::setEntered(Label *cell)
 {
     if (m_entered)

@@ -65,8 +65,10 @@ private:
     int m_column = 0;
     int m_row = 0;
     bool m_shown = false; // the focus came from the keyboard
-    // The cell the keyboard entered the card on, until the cursor leaves it.
+    // The cell the keyboard first entered the card on, until the cursor
+    // leaves it.
     QPointer<Label> m_entered;
+    bool m_keysTold = false;
 };
 
 } // namespace bingo

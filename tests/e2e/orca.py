@@ -350,11 +350,12 @@ def play_one_game(player, play, number, spoken, game_start, keystrokes):
     player.key(play, "Tab", named("Pause", "button"))
     entered = player.key(play, "Tab", cell_said(first, "((?:not )?called)"))
     say("the card entered on %s" % spoken.lines()[entered])
-    # The card's keys with it, once, and not drowned by the cell.
-    keys = loosely(player.game.facts.texts()["cardKeys"])
-    until("Orca saying the card's keys after entering it",
-          lambda: re.search(keys, " ".join(spoken.since(entered))) or Not(
-              " | ".join(spoken.since(entered))), 10, 0.02)
+    # The first time in, the card's keys with it, not drowned by the cell.
+    if number == 1:
+        keys = loosely(game.facts.texts()["cardKeys"])
+        until("Orca saying the card's keys after entering it",
+              lambda: re.search(keys, " ".join(spoken.since(entered))) or Not(
+                  " | ".join(spoken.since(entered))), 10, 0.02)
     cursor = (0, 0)
 
     # The first two games are read by keys and by review; later ones only
@@ -542,9 +543,11 @@ def hear_games(root, spoken):
         # A cell is one line, its state in it: none heard apart.
         apart = [l for l in lines if re.fullmatch(STATE + r"\.", l)]
         check(not apart, "game %d: a cell's state heard apart from it: %s" % (number, apart))
+        # The card's keys once, as it is first entered: after that they
+        # would only hold back the calls behind them.
         keys = loosely(texts["cardKeys"])
         heard = len(re.findall(keys, " ".join(lines)))
-        check(heard == 1, "game %d: the card's keys heard %d times, not once" % (number, heard))
+        check(heard == (number == 1), "game %d: the card's keys heard %d times" % (number, heard))
         title = alerted(verdict)
         check(any(re.fullmatch(title, l) for l in lines),
               "game %d: Orca never said /%s/" % (number, title))

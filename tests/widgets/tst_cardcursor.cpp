@@ -503,16 +503,20 @@ void tst_CardCursor::cardKeysComeWithTheCellTheCardIsEnteredOn_data()
     QTest::newRow("a key that moves nothing")
         << QList<Qt::Key>{Qt::Key_Backtab, Qt::Key_Left} << QList<Cell>{{0, 0}};
     QTest::newRow("out again") << QList<Qt::Key>{Qt::Key_Backtab, Qt::Key_Tab} << none;
+    // Once heard, the keys would only hold back the calls behind them.
     QTest::newRow("in again, where the cursor was")
         << QList<Qt::Key>{Qt::Key_Backtab, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Tab,
                           Qt::Key_Backtab}
-        << QList<Cell>{{4, 4}};
+        << none;
+    QTest::newRow("in again, still on the first cell")
+        << QList<Qt::Key>{Qt::Key_Backtab, Qt::Key_Tab, Qt::Key_Backtab} << none;
     QTest::newRow("off and back") << QList<Qt::Key>{Qt::Key_Backtab, Qt::Key_Down, Qt::Key_Up}
                                   << none;
 }
 
 // A reader reads the description of the cell the focus comes to: the cell
-// the keyboard enters the card on tells the card's keys, and no other does.
+// the keyboard first enters the card on tells the card's keys, and no other
+// does.
 void tst_CardCursor::cardKeysComeWithTheCellTheCardIsEnteredOn()
 {
     QFETCH(QList<Qt::Key>, keys);
