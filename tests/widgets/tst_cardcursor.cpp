@@ -347,6 +347,8 @@ void tst_CardCursor::newGameBringsTheCursorBackToB1()
     QTest::keyClick(play.cmdEnd, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), play.cardCursor);
     QCOMPARE(Cell(play.cardCursor->column(), play.cardCursor->row()), Cell(0, 0));
+    // The card's keys were told as the first game's card was entered.
+    QVERIFY(DescribedCells(play).isEmpty());
 }
 
 void tst_CardCursor::clickGivesTheCardNoFocusAndShowsNoCursor()
