@@ -25,12 +25,13 @@ QString Text(const char *source)
 }
 
 // The module where the game keeps Qt's speech: where it is installed beside
-// the program, else where the build put it.
+// the program, else where the build put it; both from the program's folder.
 QString SpeechModule()
 {
-    const QString installed =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/" BINGO_VOICE_MODULE_INSTALLED);
-    return QFileInfo::exists(installed) ? installed : QStringLiteral(BINGO_VOICE_MODULE_BUILT);
+    const QString folder = QCoreApplication::applicationDirPath() + u'/';
+    const QString installed = folder + QStringLiteral(BINGO_VOICE_MODULE_INSTALLED);
+    return QFileInfo::exists(installed) ? installed
+                                        : folder + QStringLiteral(BINGO_VOICE_MODULE_BUILT);
 }
 
 } // namespace
