@@ -10,10 +10,13 @@ says of a process (`process_stat`, `wait_exit`)."""
 import collections
 import glob
 import os
+import resource
 import select
 import shutil
 import signal
 import subprocess
+import sys
+import tempfile
 import threading
 import time
 
@@ -343,7 +346,22 @@ class Server:
         for name in unset:
             environment.pop(name, None)
         environment.update(env or {})
+        # In a folder of its own, where a core file is kept should it die
+        # by a signal: the desktop reads its stack out as it stops.
+        folder = None
+        if "cwd" not in popen:
+            folder = tempfile.mkdtemp(prefix="launched-", dir=self.scratch)
+            popen["cwd"] = folder
+            if os.sep in command[0]:
+                command = [os.path.abspath(command[0])] + list(command[1:])
         process = subprocess.Popen(command, env=environment, **popen)
+        process.core_folder = folder
+        if folder:
+            try:
+                resource.prlimit(process.pid, resource.RLIMIT_CORE,
+                                 (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+            except (OSError, ValueError):
+                pass  # no core then; nothing else changes
         leftovers.started(process)
         self._launched.append(process)
         return process
@@ -354,6 +372,7 @@ class Server:
                 process.kill()
             process.wait()
             leftovers.ended(process)
+            tell_crash(process)
         self._launched = []
         for watch in list(self._watches.values()):
             watch.stop()
@@ -500,3 +519,32 @@ class Server:
         else:
             return False
         return True
+
+
+CRASHES = (signal.SIGSEGV, signal.SIGABRT, signal.SIGBUS, signal.SIGFPE, signal.SIGILL)
+
+
+def tell_crash(process):
+    """Prints the stack of a launched program that died by a signal, from
+    the core file it left (where the kernel writes cores into the dying
+    program's folder, and gdb is installed); the core is then removed."""
+    folder = getattr(process, "core_folder", None)
+    if not folder or process.returncode is None or -process.returncode not in CRASHES:
+        return
+    cores = sorted(glob.glob(os.path.join(folder, "core*")))
+    program = process.args[0] if isinstance(process.args, (list, tuple)) else process.args
+    if not cores or not shutil.which("gdb"):
+        print("%s died by signal %d; no core file to read its stack from (core_pattern %s)"
+              % (program, -process.returncode, _read("/proc/sys/kernel/core_pattern").strip()),
+              file=sys.stderr)
+        return
+    try:
+        stack = subprocess.run(["gdb", "-batch", "-nx", "-ex", "thread apply all bt", program,
+                                cores[-1]], capture_output=True, text=True, timeout=seconds(120))
+        print("%s died by signal %d; its stack:\n%s" % (program, -process.returncode,
+                                                        stack.stdout), file=sys.stderr)
+    except subprocess.TimeoutExpired:
+        print("%s died by signal %d; gdb did not read its core in time"
+              % (program, -process.returncode), file=sys.stderr)
+    for core in cores:
+        os.remove(core)
