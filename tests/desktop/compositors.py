@@ -225,9 +225,14 @@ class GnomeShell:
             os.chmod("/tmp/.X11-unix", 0o1777)
         os.mkdir(self.runtime, 0o700)
         home = os.path.join(self.host.scratch, "gnome-home")
-        os.makedirs(os.path.join(home, ".config"))
+        # Settings of the test's own, kept in a file there: no key is
+        # repeated (see Weston), the rest as the shell has them by default.
+        settings = os.path.join(home, ".config", "glib-2.0", "settings")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "keyfile"), "w") as f:
+            f.write("[org/gnome/desktop/peripherals/keyboard]\ndelay=uint32 60000\n")
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_RUNTIME_DIR=self.runtime, GSETTINGS_BACKEND="memory",
+                   XDG_RUNTIME_DIR=self.runtime, GSETTINGS_BACKEND="keyfile",
                    XDG_CURRENT_DESKTOP="GNOME", XDG_SESSION_TYPE="wayland")
         for name in ("WAYLAND_DISPLAY", "DISPLAY", "XAUTHORITY"):
             env.pop(name, None)
@@ -347,7 +352,9 @@ class Sway:
         os.mkdir(self.runtime, 0o700)
         path = os.path.join(self.scratch, "config")
         with open(path, "w") as f:
-            f.write("xwayland disable\noutput HEADLESS-1 mode %dx%d\nset $mod Mod4\n%s\n"
+            # No key repeated: see Weston.
+            f.write("xwayland disable\noutput HEADLESS-1 mode %dx%d\nset $mod Mod4\n"
+                    "input type:keyboard repeat_delay 60000\n%s\n"
                     % (self.WIDTH, self.HEIGHT, "\n".join(self.BINDINGS)))
         for folder, _, files in os.walk(self.scratch):
             for name in [folder] + [os.path.join(folder, f) for f in files]:
