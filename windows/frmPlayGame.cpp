@@ -442,8 +442,10 @@ void frmPlayGame::DescribePlayerCell(int column, int row)
     //: ("Your B 7"), %2 its state ("called"), as in "Your B 7, called".
     const QString name = tr("%1, %2").arg(cell, state);
     Label &label = playerColumn(column)(row);
-    if (label.accessibleName() != name)
+    if (label.accessibleName() != name) {
+        cardCursor->cellRenaming(label);
         label.setAccessibleName(name);
+    }
 }
 
 void frmPlayGame::cmdPause_Click()
