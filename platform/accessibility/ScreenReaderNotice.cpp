@@ -4,8 +4,173 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <chrono>
+#include <optional>
+#include <vector>
 
 namespace bingo {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a reader takes over a line, reckoned as a slow everyday voice
+// speaks: the delay before the line reaches its voice, its characters at
+// that pace, and the words it adds to a name (its role: "push button",
+// "table with 5 rows 5 columns", and before Qt 6.8 "notification" before a
+// line of news).
+constexpr auto ReaderDelay = std::chrono::milliseconds(300);
+constexpr double CharactersPerSecond = 12;
+constexpr int RoleCharacters = 15;
+
+Clock::duration TimeToSay(qsizetype characters)
+{
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(double(characters) / CharactersPerSecond));
+}
+
+// What a reader says of the focus as a key brings it there: the name of
+// each part from the focused control down to its focused cell, and the
+// description of the last, each with its role.
+qsizetype FocusCharacters()
+{
+    QWidget *focus = QApplication::focusWidget();
+    QAccessibleInterface *part = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    qsizetype characters = 0;
+    for (int depth = 0; part && depth < 4; ++depth) {
+        characters += part->text(QAccessible::Name).size() + RoleCharacters;
+        QAccessibleInterface *inner = part->focusChild();
+        if (!inner || inner == part || inner->object() == part->object()) {
+            characters += part->text(QAccessible::Description).size();
+            break;
+        }
+        part = inner;
+    }
+    return characters;
+}
+
+} // namespace
+
+// What a window has told its reader, and when the reader may have said it:
+// the lines that must be heard whole are kept until then, so that a key
+// that cut them has them told again.
+class ReaderQueue final : public QObject {
+    Q_OBJECT
+public:
+    explicit ReaderQueue(QWidget *window) : QObject(window)
+    {
+        static const bool watching = (qApp->installEventFilter(new KeyWatch(qApp)), true);
+        Q_UNUSED(watching);
+        window->installEventFilter(this);
+    }
+
+    static ReaderQueue *Find(const QWidget *window)
+    {
+        return window->findChild<ReaderQueue *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    static ReaderQueue &Of(QWidget *window)
+    {
+        ReaderQueue *queue = Find(window);
+        return queue ? *queue : *new ReaderQueue(window);
+    }
+
+    void say(const QString &text, bool untilHeard)
+    {
+        if (m_keyAt) {
+            m_held.push_back({text, untilHeard});
+            return;
+        }
+        tell(text, untilHeard);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A window put away takes its news with it: the next game's keys do
+        // not bring back the last one's calls.
+        if (watched == parent() && event->type() == QEvent::Hide && !event->spontaneous()) {
+            m_kept.clear();
+            m_held.clear();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    struct Line {
+        QString text;
+        bool untilHeard;
+    };
+    struct Kept {
+        QString text;
+        Clock::time_point said; // by when the reader may have said it
+    };
+
+    // Every key pressed reaches the reader too, which stops speaking at once.
+    class KeyWatch final : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            // Every key press sends its widget one or the other first.
+            if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+                && watched->isWidgetType())
+                if (ReaderQueue *queue = Find(static_cast<QWidget *>(watched)->window()))
+                    queue->keyPressed();
+            return QObject::eventFilter(watched, event);
+        }
+    };
+
+    QWidget *window() const { return static_cast<QWidget *>(parent()); }
+
+    void tell(const QString &text, bool untilHeard)
+    {
+        const Clock::time_point start = std::max(Clock::now() + ReaderDelay, m_busyUntil);
+        m_busyUntil =
+            start + TimeToSay(text.size() + (ScreenReaderNotice::Announces ? 0 : RoleCharacters));
+        if (untilHeard)
+            m_kept.push_back({text, m_busyUntil});
+        ScreenReaderNotice::Tell(window(), text);
+    }
+
+    void keyPressed()
+    {
+        if (m_keyAt)
+            return;
+        m_keyAt = Clock::now();
+        // Once the key has had its effect, and the reader has been told of
+        // the focus it moved: the lines follow what it says of that.
+        QMetaObject::invokeMethod(this, &ReaderQueue::afterKey, Qt::QueuedConnection);
+    }
+
+    void afterKey()
+    {
+        const Clock::time_point keyAt = *m_keyAt;
+        m_keyAt.reset();
+        m_busyUntil = Clock::now() + ReaderDelay + TimeToSay(FocusCharacters());
+        std::vector<Kept> cut;
+        for (const Kept &line : m_kept)
+            if (line.said > keyAt)
+                cut.push_back(line);
+        m_kept.clear();
+        for (const Kept &line : cut)
+            tell(line.text, true);
+        std::vector<Line> held;
+        held.swap(m_held);
+        for (const Line &line : held)
+            tell(line.text, line.untilHeard);
+    }
+
+    Clock::time_point m_busyUntil{};
+    std::vector<Kept> m_kept;
+    std::optional<Clock::time_point> m_keyAt; // a key's lines are yet to be told
+    std::vector<Line> m_held;                 // told while the key was handled
+};
 
 namespace {
 
@@ -52,6 +217,16 @@ void ScreenReaderNotice::showLine(const QString &text)
 
 void ScreenReaderNotice::Say(QWidget *window, const QString &text)
 {
+    ReaderQueue::Of(window).say(text, false);
+}
+
+void ScreenReaderNotice::SayUntilHeard(QWidget *window, const QString &text)
+{
+    ReaderQueue::Of(window).say(text, true);
+}
+
+void ScreenReaderNotice::Tell(QWidget *window, const QString &text)
+{
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Told by the window's one notice, never shown, and not by the window:
     // a reader (Orca 48) drops an announcement that comes within a tenth of
@@ -84,3 +259,5 @@ void ScreenReaderNotice::Say(QWidget *window, const QString &text)
 }
 
 } // namespace bingo
+
+#include "ScreenReaderNotice.moc"

@@ -275,6 +275,12 @@ void DesktopServices::Announce(QWidget *window, const QString &text)
         ScreenReaderNotice::Say(window, text);
 }
 
+void DesktopServices::AnnounceUntilHeard(QWidget *window, const QString &text)
+{
+    if (!m_ending)
+        ScreenReaderNotice::SayUntilHeard(window, text);
+}
+
 bool DesktopServices::CallAloud(const QString &words)
 {
     return m_caller && !m_ending && m_caller->Say(words);

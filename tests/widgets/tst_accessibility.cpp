@@ -120,6 +120,8 @@ private slots:
     void readingKeysSpeakAndMoveNothing();
     void refusedPlaySaysWhy_data();
     void refusedPlaySaysWhy();
+    void callCutByAKeyIsToldAgainAfterIt_data();
+    void callCutByAKeyIsToldAgainAfterIt();
     void noticesOfAnEarlierShowingAreNotShownAgain_data();
     void noticesOfAnEarlierShowingAreNotShownAgain();
     void boxesTellTheirTextAsReadersReadIt_data();
@@ -634,6 +636,44 @@ void tst_Accessibility::noticesOfAnEarlierShowingAreNotShownAgain()
             readable << Accessible(child)->text(QAccessible::Name);
     // An announcement leaves nothing to read later; a notice keeps its line.
     QCOMPARE(readable, ScreenReaderNotice::Announces ? QStringList{} : QStringList{"new"});
+}
+
+void tst_Accessibility::callCutByAKeyIsToldAgainAfterIt_data()
+{
+    QTest::addColumn<bool>("untilHeard");
+    QTest::addColumn<bool>("lineWhileKeyIsHandled");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("a call") << true << false << QStringList{"B 7", "B 7"};
+    QTest::newRow("other news, which a key may stop") << false << false << QStringList{"B 7"};
+    QTest::newRow("a call, and a key's own answer after it")
+        << true << true << QStringList{"B 7", "B 7", "answer"};
+}
+
+void tst_Accessibility::callCutByAKeyIsToldAgainAfterIt()
+{
+    // Fault: a reader stops all its speech at a key, what it had queued
+    // too, and a call that came just before an arrow was never heard.
+    QFETCH(bool, untilHeard);
+    QFETCH(bool, lineWhileKeyIsHandled);
+    QFETCH(QStringList, told);
+    DesktopServices services;
+    frmPlayGame &play = *game->start();
+    QVERIFY(QTest::qWaitForWindowActive(&play));
+    play.cardCursor->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ToldToReaders heard;
+    if (untilHeard)
+        services.AnnounceUntilHeard(&play, QStringLiteral("B 7"));
+    else
+        services.Announce(&play, QStringLiteral("B 7"));
+    QTest::keyClick(play.cardCursor, Qt::Key_Right);
+    if (lineWhileKeyIsHandled)
+        services.Announce(&play, QStringLiteral("answer"));
+    // Nothing more while the key is handled, the cell it moved to told to
+    // the reader meanwhile: what follows comes after what it says of that.
+    QCOMPARE(heard.lines, QStringList{"B 7"});
+    Game::RunQueued();
+    QCOMPARE(heard.lines, told);
 }
 
 void tst_Accessibility::boxesTellTheirTextAsReadersReadIt_data()
