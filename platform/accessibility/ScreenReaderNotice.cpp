@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <chrono>
 #include <optional>
@@ -17,14 +18,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long a reader takes over a line, reckoned as a slow everyday voice
+// How long a reader takes over a line, reckoned as an everyday voice
 // speaks: the delay before the line reaches its voice, its characters at
-// that pace, and the words it adds to a name (its role: "push button",
-// "table with 5 rows 5 columns", and before Qt 6.8 "notification" before a
-// line of news).
-constexpr auto ReaderDelay = std::chrono::milliseconds(300);
-constexpr double CharactersPerSecond = 12;
-constexpr int RoleCharacters = 15;
+// that pace, and the words it adds to a name (its role: "button", "push
+// button", and before Qt 6.8 "notification" before a line of news). Too
+// long a reckoning has a line the player heard told again at the next key,
+// and that telling again at the key after.
+constexpr auto ReaderDelay = std::chrono::milliseconds(100);
+constexpr double CharactersPerSecond = 14;
+constexpr int RoleCharacters = 10;
+// How long after a key the next one makes them a quick run, as the arrows
+// to a called cell are.
+constexpr auto KeysSettle = std::chrono::milliseconds(400);
+// A line cut this many times running is let go: the player is plainly not
+// listening, and the lines told again would only pile up.
+constexpr int MostTellings = 4;
 
 Clock::duration TimeToSay(qsizetype characters)
 {
@@ -65,6 +73,9 @@ public:
         static const bool watching = (qApp->installEventFilter(new KeyWatch(qApp)), true);
         Q_UNUSED(watching);
         window->installEventFilter(this);
+        m_settle.setSingleShot(true);
+        m_settle.setInterval(KeysSettle);
+        connect(&m_settle, &QTimer::timeout, this, &ReaderQueue::afterKeys);
     }
 
     static ReaderQueue *Find(const QWidget *window)
@@ -107,6 +118,7 @@ private:
     struct Kept {
         QString text;
         Clock::time_point said; // by when the reader may have said it
+        int tellings;
     };
 
     // Every key pressed reaches the reader too, which stops speaking at once.
@@ -128,38 +140,39 @@ private:
 
     QWidget *window() const { return static_cast<QWidget *>(parent()); }
 
-    void tell(const QString &text, bool untilHeard)
+    void tell(const QString &text, bool untilHeard, int tellings = 1)
     {
         const Clock::time_point start = std::max(Clock::now() + ReaderDelay, m_busyUntil);
         m_busyUntil =
             start + TimeToSay(text.size() + (ScreenReaderNotice::Announces ? 0 : RoleCharacters));
         if (untilHeard)
-            m_kept.push_back({text, m_busyUntil});
+            m_kept.push_back({text, m_busyUntil, tellings});
         ScreenReaderNotice::Tell(window(), text);
     }
 
     void keyPressed()
     {
-        if (m_keyAt)
-            return;
-        m_keyAt = Clock::now();
-        // Once the key has had its effect, and the reader has been told of
-        // the focus it moved: the lines follow what it says of that.
-        QMetaObject::invokeMethod(this, &ReaderQueue::afterKey, Qt::QueuedConnection);
+        if (!m_keyAt)
+            m_keyAt = Clock::now();
+        // Once the keys have had their effect, and the reader has been told
+        // of the focus they moved: the lines follow what it says of that.
+        // Each key of a quick run would cut them again, and a reader that
+        // lags behind the keys would say them once for each.
+        m_settle.start();
     }
 
-    void afterKey()
+    void afterKeys()
     {
         const Clock::time_point keyAt = *m_keyAt;
         m_keyAt.reset();
         m_busyUntil = Clock::now() + ReaderDelay + TimeToSay(FocusCharacters());
         std::vector<Kept> cut;
         for (const Kept &line : m_kept)
-            if (line.said > keyAt)
+            if (line.said > keyAt && line.tellings < MostTellings)
                 cut.push_back(line);
         m_kept.clear();
         for (const Kept &line : cut)
-            tell(line.text, true);
+            tell(line.text, true, line.tellings + 1);
         std::vector<Line> held;
         held.swap(m_held);
         for (const Line &line : held)
@@ -168,8 +181,9 @@ private:
 
     Clock::time_point m_busyUntil{};
     std::vector<Kept> m_kept;
-    std::optional<Clock::time_point> m_keyAt; // a key's lines are yet to be told
-    std::vector<Line> m_held;                 // told while the key was handled
+    std::optional<Clock::time_point> m_keyAt; // the first of the keys not yet settled
+    std::vector<Line> m_held;                 // told while they were handled
+    QTimer m_settle;
 };
 
 namespace {

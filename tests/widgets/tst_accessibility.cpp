@@ -640,21 +640,22 @@ void tst_Accessibility::noticesOfAnEarlierShowingAreNotShownAgain()
 
 void tst_Accessibility::callCutByAKeyIsToldAgainAfterIt_data()
 {
-    QTest::addColumn<bool>("untilHeard");
-    QTest::addColumn<bool>("lineWhileKeyIsHandled");
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<bool>("answer");
     QTest::addColumn<QStringList>("told");
-    QTest::newRow("a call") << true << false << QStringList{"B 7", "B 7"};
-    QTest::newRow("other news, which a key may stop") << false << false << QStringList{"B 7"};
-    QTest::newRow("a call, and a key's own answer after it")
-        << true << true << QStringList{"B 7", "B 7", "answer"};
+    const QStringList once{"B 7", "news", "B 7"};
+    QTest::newRow("a key") << 1 << false << once;
+    QTest::newRow("a quick run of keys, as the arrows to a cell") << 3 << false << once;
+    QTest::newRow("a key that has an answer of its own")
+        << 1 << true << QStringList{"B 7", "news", "B 7", "answer"};
 }
 
 void tst_Accessibility::callCutByAKeyIsToldAgainAfterIt()
 {
     // Fault: a reader stops all its speech at a key, what it had queued
     // too, and a call that came just before an arrow was never heard.
-    QFETCH(bool, untilHeard);
-    QFETCH(bool, lineWhileKeyIsHandled);
+    QFETCH(int, keys);
+    QFETCH(bool, answer);
     QFETCH(QStringList, told);
     DesktopServices services;
     frmPlayGame &play = *game->start();
@@ -662,18 +663,17 @@ void tst_Accessibility::callCutByAKeyIsToldAgainAfterIt()
     play.cardCursor->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     ToldToReaders heard;
-    if (untilHeard)
-        services.AnnounceUntilHeard(&play, QStringLiteral("B 7"));
-    else
-        services.Announce(&play, QStringLiteral("B 7"));
-    QTest::keyClick(play.cardCursor, Qt::Key_Right);
-    if (lineWhileKeyIsHandled)
+    services.AnnounceUntilHeard(&play, QStringLiteral("B 7"));
+    // Other news a key may cut: a reader's own choice.
+    services.Announce(&play, QStringLiteral("news"));
+    for (int k = 0; k < keys; ++k)
+        QTest::keyClick(play.cardCursor, Qt::Key_Right);
+    if (answer)
         services.Announce(&play, QStringLiteral("answer"));
-    // Nothing more while the key is handled, the cell it moved to told to
-    // the reader meanwhile: what follows comes after what it says of that.
-    QCOMPARE(heard.lines, QStringList{"B 7"});
-    Game::RunQueued();
-    QCOMPARE(heard.lines, told);
+    // Nothing more while the keys are handled, the cells they moved to
+    // told to the reader meanwhile: what follows comes after that.
+    QCOMPARE(heard.lines, (QStringList{"B 7", "news"}));
+    QTRY_COMPARE(heard.lines, told);
 }
 
 void tst_Accessibility::boxesTellTheirTextAsReadersReadIt_data()
