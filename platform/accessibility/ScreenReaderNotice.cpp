@@ -89,6 +89,12 @@ public:
         return queue ? *queue : *new ReaderQueue(window);
     }
 
+    int millisecondsUntilSaid() const
+    {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_busyUntil - Clock::now());
+        return m_keyAt || m_held.size() ? int(KeysSettle.count()) : std::max(0, int(left.count()));
+    }
+
     void say(const QString &text, bool untilHeard)
     {
         if (m_keyAt) {
@@ -237,6 +243,12 @@ void ScreenReaderNotice::Say(QWidget *window, const QString &text)
 void ScreenReaderNotice::SayUntilHeard(QWidget *window, const QString &text)
 {
     ReaderQueue::Of(window).say(text, true);
+}
+
+int ScreenReaderNotice::MillisecondsUntilSaid(const QWidget *window)
+{
+    const ReaderQueue *queue = ReaderQueue::Find(window);
+    return queue ? queue->millisecondsUntilSaid() : 0;
 }
 
 void ScreenReaderNotice::Tell(QWidget *window, const QString &text)

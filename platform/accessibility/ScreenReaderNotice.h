@@ -36,6 +36,10 @@ public:
     // key is handled (a reading key's answer) wait behind it.
     static void SayUntilHeard(QWidget *window, const QString &text);
 
+    // How long the reader may still take over what the window told it, in
+    // milliseconds: 0 once it may have said everything.
+    static int MillisecondsUntilSaid(const QWidget *window);
+
     // Whether a line is told as an announcement: fixed by the Qt the game
     // is built with, which it needs at run time too. Nothing at run time
     // says which reader listens; a release that has this Qt has a reader
