@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
@@ -40,23 +41,35 @@ Clock::duration TimeToSay(qsizetype characters)
         std::chrono::duration<double>(double(characters) / CharactersPerSecond));
 }
 
-// What a reader says of the focus as a key brings it there: the name of
-// each part from the focused control down to its focused cell, and the
-// description of the last, each with its role.
-qsizetype FocusCharacters()
+// The focus as a reader has it: the focused control, and down from it its
+// focused part (a cell of the card).
+std::vector<QAccessibleInterface *> FocusParts()
 {
+    std::vector<QAccessibleInterface *> parts;
     QWidget *focus = QApplication::focusWidget();
     QAccessibleInterface *part = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
-    qsizetype characters = 0;
-    for (int depth = 0; part && depth < 4; ++depth) {
-        characters += part->text(QAccessible::Name).size() + RoleCharacters;
+    while (part && parts.size() < 4) {
+        parts.push_back(part);
         QAccessibleInterface *inner = part->focusChild();
-        if (!inner || inner == part || inner->object() == part->object()) {
-            characters += part->text(QAccessible::Description).size();
-            break;
-        }
-        part = inner;
+        part = inner && inner != part && inner->object() != part->object() ? inner : nullptr;
     }
+    return parts;
+}
+
+QObject *FocusedObject()
+{
+    const auto parts = FocusParts();
+    return parts.empty() ? nullptr : parts.back()->object();
+}
+
+// What a reader says of the focus as a key brings it there: the name of
+// each part with its role, and the description of the last.
+qsizetype FocusCharacters()
+{
+    const auto parts = FocusParts();
+    qsizetype characters = parts.empty() ? 0 : parts.back()->text(QAccessible::Description).size();
+    for (QAccessibleInterface *part : parts)
+        characters += part->text(QAccessible::Name).size() + RoleCharacters;
     return characters;
 }
 
@@ -158,8 +171,10 @@ private:
 
     void keyPressed()
     {
-        if (!m_keyAt)
+        if (!m_keyAt) {
             m_keyAt = Clock::now();
+            m_focusBefore = FocusedObject();
+        }
         // Once the keys have had their effect, and the reader has been told
         // of the focus they moved: the lines follow what it says of that.
         // Each key of a quick run would cut them again, and a reader that
@@ -171,7 +186,10 @@ private:
     {
         const Clock::time_point keyAt = *m_keyAt;
         m_keyAt.reset();
-        m_busyUntil = Clock::now() + ReaderDelay + TimeToSay(FocusCharacters());
+        // A key that moved nothing has only its echo said ("space").
+        const bool moved = FocusedObject() != m_focusBefore;
+        m_busyUntil =
+            Clock::now() + ReaderDelay + TimeToSay(moved ? FocusCharacters() : RoleCharacters);
         std::vector<Kept> cut;
         for (const Kept &line : m_kept)
             if (line.said > keyAt && line.tellings < MostTellings)
@@ -190,6 +208,7 @@ private:
     std::optional<Clock::time_point> m_keyAt; // the first of the keys not yet settled
     std::vector<Line> m_held;                 // told while they were handled
     QTimer m_settle;
+    QPointer<QObject> m_focusBefore; // as the first of them came
 };
 
 namespace {
