@@ -246,11 +246,10 @@ void DesktopServices::ShowMessage(QWidget *owner, const QString &text, const QSt
     if (m_ending)
         return;
     // A screen reader stops what it says as the box takes the focus: the
-    // call that ended the game would go unheard. A player without one has
-    // the box at once.
-    if (const int left =
-            QAccessible::isActive() ? ScreenReaderNotice::MillisecondsUntilSaid(owner) : 0;
-        left > 0) {
+    // call that ended the game would go unheard, and so would the lines
+    // that keys had told again. A player without one has the box at once.
+    while (const int left =
+               QAccessible::isActive() ? ScreenReaderNotice::MillisecondsUntilSaid(owner) : 0) {
         QEventLoop saying;
         QTimer::singleShot(left, &saying, &QEventLoop::quit);
         saying.exec();
