@@ -36,12 +36,15 @@ def beside(outer, inner):
     return point
 
 
-def on_top(session, box, owner):
-    """The box above its owner in sway's stacking, with the focus."""
+def on_top(session, box, owner, before=None):
+    """The box above its owner in sway's stacking, with the focus; shown
+    anew, when `before` (sway's id of the box before a click) is given."""
     def above():
         session.alive("'%s' clicked beside '%s'" % (owner, box))
         names = [w.get("name") for w in session.sway.windows()]
         shown = session.sway.window(box)
+        if before is not None and shown and shown["id"] == before:
+            return Not("'%s' not yet shown anew" % box)
         return (shown and shown["focused"] and box in names and owner in names
                 and names.index(box) > names.index(owner)) or Not(
             "stacking %s, '%s' %s" % (names, box,
@@ -56,8 +59,12 @@ def click_beside(session, box, owner):
     for click in range(CLICKS):
         x, y = beside(sway.client(session.window(owner)), sway.client(session.window(box)))
         say("click %d of %d on '%s' beside '%s'" % (click + 1, CLICKS, owner, box))
+        # Until the game has shown it anew, sway still has the box as it
+        # was before the click, on top and focused, and keys typed then
+        # reach whichever window sway focuses next.
+        before = sway.window(box)["id"]
         sway.click(x, y)
-        on_top(session, box, owner)
+        on_top(session, box, owner, before)
 
 
 def test():
