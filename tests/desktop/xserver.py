@@ -80,8 +80,13 @@ def wait_exit(process, timeout=10):
         until("process %d ending" % process.pid,
               lambda: process.poll() is not None or Not("still running"), timeout)
     except Timeout:
-        process.kill()
-        process.wait()
+        # Aborted, so that its core (tell_crash) says where it hung.
+        process.send_signal(signal.SIGABRT)
+        try:
+            process.wait(seconds(30))
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
         leftovers.ended(process)
         fail("process %d still running after %gs" % (process.pid, timeout))
     leftovers.ended(process)
