@@ -72,6 +72,7 @@ private:
     // The cell the keyboard first entered the card on, until the cursor
     // leaves it.
     QPointer<Label> m_entered;
+    QString m_keys; // the card's description, while the cell carries it
     bool m_keysTold = false;
 };
 

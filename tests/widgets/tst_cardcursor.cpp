@@ -536,8 +536,9 @@ void tst_CardCursor::cardKeysComeWithTheCellTheCardIsEnteredOn()
     QCOMPARE(DescribedCells(play), expected);
     for (QObject *cell : expected)
         QCOMPARE(Accessible(cell)->text(QAccessible::Description), frmPlayGame::CardKeys());
-    // The card keeps its own, for a reader that asks it.
-    QCOMPARE(Accessible(play.cardCursor)->text(QAccessible::Description), frmPlayGame::CardKeys());
+    // Told once: by the card itself while no cell carries them.
+    QCOMPARE(Accessible(play.cardCursor)->text(QAccessible::Description),
+             expected.isEmpty() ? frmPlayGame::CardKeys() : QString());
 }
 
 // A reader on a cell reads it again, description and all, as its state
