@@ -297,7 +297,7 @@ void frmPlayGame::tmrCallNumber_Timer()
     // With the caller's voice on, a call is heard in its words alone: told to
     // the screen reader as well, it would be heard twice.
     if (!m_services.CallAloud(CallerVoice::Words(Letter(call->Column), call->Number)))
-        m_services.AnnounceUntilHeard(this, SpokenCall(call->Number));
+        m_services.Announce(this, SpokenCall(call->Number));
     for (int r : call->ComputerRows) {
         Mark(m_computerMarks, computerColumn(call->Column), call->Column, r);
         CheckComputerBingo();

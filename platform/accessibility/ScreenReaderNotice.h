@@ -28,18 +28,6 @@ public:
     // recently used.
     static void Say(QWidget *window, const QString &text);
 
-    // Says a line the player must hear whole, such as a call. A reader
-    // stops all its speech, what it had queued too, at every key pressed:
-    // a line that a key of the window may have cut before it was said is
-    // told again after what the reader says of that key, until no key
-    // comes before the reader could have said it. Lines told while that
-    // key is handled (a reading key's answer) wait behind it.
-    static void SayUntilHeard(QWidget *window, const QString &text);
-
-    // How long the reader may still take over what the window told it, in
-    // milliseconds: 0 once it may have said everything.
-    static int MillisecondsUntilSaid(const QWidget *window);
-
     // Whether a line is told as an announcement: fixed by the Qt the game
     // is built with, which it needs at run time too. Nothing at run time
     // says which reader listens; a release that has this Qt has a reader
@@ -52,12 +40,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class ReaderQueue;
-
     explicit ScreenReaderNotice(QWidget *window);
     void showLine(const QString &text);
-    // Tells the line at once, without regard to keys.
-    static void Tell(QWidget *window, const QString &text);
 
     quint64 m_lastUsed = 0;
 };

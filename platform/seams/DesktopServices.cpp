@@ -8,11 +8,9 @@
 #include "ScreenReaderNotice.h"
 #include "ShownToReaders.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
@@ -22,7 +20,6 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -245,17 +242,6 @@ void DesktopServices::ShowMessage(QWidget *owner, const QString &text, const QSt
 {
     if (m_ending)
         return;
-    // A screen reader stops what it says as the box takes the focus: the
-    // call that ended the game would go unheard, and so would the lines
-    // that keys had told again. A player without one has the box at once.
-    while (const int left =
-               QAccessible::isActive() ? ScreenReaderNotice::MillisecondsUntilSaid(owner) : 0) {
-        QEventLoop saying;
-        QTimer::singleShot(left, &saying, &QEventLoop::quit);
-        saying.exec();
-        if (m_ending)
-            return;
-    }
     execUntilAnswered(*MakeMessageBox(owner, text, title));
 }
 
@@ -287,12 +273,6 @@ void DesktopServices::Announce(QWidget *window, const QString &text)
 {
     if (!m_ending)
         ScreenReaderNotice::Say(window, text);
-}
-
-void DesktopServices::AnnounceUntilHeard(QWidget *window, const QString &text)
-{
-    if (!m_ending)
-        ScreenReaderNotice::SayUntilHeard(window, text);
 }
 
 bool DesktopServices::CallAloud(const QString &words)

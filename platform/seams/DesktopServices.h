@@ -24,7 +24,6 @@ public:
     void ShowMessage(QWidget *owner, const QString &text, const QString &title) override;
     bool AskYesNo(QWidget *owner, const QString &text, const QString &title) override;
     void Announce(QWidget *window, const QString &text) override;
-    void AnnounceUntilHeard(QWidget *window, const QString &text) override;
     bool CallAloud(const QString &words) override;
     void EndProcess() override;
 

@@ -25,13 +25,6 @@ public:
     // where it is; a sighted player sees nothing of it.
     virtual void Announce(QWidget *window, const QString &text) = 0;
 
-    // The same for news the player must hear whole (a call): told again
-    // after a key that may have cut it short.
-    virtual void AnnounceUntilHeard(QWidget *window, const QString &text)
-    {
-        Announce(window, text);
-    }
-
     // Has the caller's voice say a call aloud, for a player who asked for one
     // (--voice). False where no voice said it: by default the game is silent.
     virtual bool CallAloud(const QString & /*words*/) { return false; }

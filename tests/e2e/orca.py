@@ -244,13 +244,10 @@ class Player:
 
 
 def calls_of(lines, answers=()):
-    """The numbers of the calls among these spoken lines, in the order first
-    heard, leaving out the lines at the indices `answers` (a call read again
-    on demand). A call the game told again after a key that may have cut it
-    is the same call."""
-    calls = [int(m.group(2)) for i, m in enumerate(re.fullmatch(CALL, l) for l in lines)
-             if m and i not in answers]
-    return list(dict.fromkeys(calls))
+    """The numbers of the calls among these spoken lines, in order, leaving
+    out the lines at the indices `answers` (a call read again on demand)."""
+    return [int(m.group(2)) for i, m in enumerate(re.fullmatch(CALL, l) for l in lines)
+            if m and i not in answers]
 
 
 def board_summary(called):
@@ -269,6 +266,7 @@ def read_the_game(player, play, number, spoken, game_start, card):
     player.key(play, "alt+p", news("Paused"))
     heard = calls_of(spoken.since(game_start))
     check(heard, "no call heard before Pause")
+    check(len(set(heard)) == len(heard), "a call heard twice: %s" % heard)
     mark = spoken.mark()
     again = player.key(play, "F5", news(spoken_call(heard[-1]))) - game_start
     player.key(play, "F6", news("; ".join(board_summary(heard))))

@@ -99,14 +99,8 @@ class News:
         return [(float(t), text) for t, text in (r for r in rows if len(r) == 2)]
 
     def calls(self, since):
-        """Each number called since `since`, when it was first told: a call
-        told again after a key that may have cut it is the same call."""
-        first = {}
-        for t, text in self.lines():
-            m = CALL.fullmatch(text)
-            if m and t >= since:
-                first.setdefault(int(m.group(2)), t)
-        return sorted((t, n) for n, t in first.items())
+        return [(t, int(m.group(2))) for t, m in
+                ((t, CALL.fullmatch(text)) for t, text in self.lines() if t >= since) if m]
 
 
 class Ear:
@@ -329,7 +323,7 @@ def hear_games(speech, news_path):
 
 def judge(records, speech, news, game, texts):
     said = speech.utterances()
-    rows, failures, latencies, delays = [], [], [], []
+    rows, failures, latencies = [], [], []
     totals = dict(full=0, cut=0, never=0, first=0, boxes=0, wins=0, perfect=0, chooser=0)
     for i, r in enumerate(records):
         calls = news.calls(r["start"])
@@ -337,14 +331,9 @@ def judge(records, speech, news, game, texts):
         check(calls, "game %d: the game told no call" % r["number"])
         states = []
         for t, n in calls:
-            # Heard in full if any telling of it was: one cut by a key is
-            # told again after it.
-            spoken = [u for u in said if t - 0.2 <= u.start <= r["end"] and CALL.fullmatch(u.text)
+            spoken = [u for u in said if u.start >= t - 0.2 and CALL.fullmatch(u.text)
                       and int(CALL.fullmatch(u.text).group(2)) == n]
-            whole = [u for u in spoken if u.state == "full"]
-            states.append("full" if whole else spoken[0].state if spoken else "never")
-            if whole:
-                delays.append(whole[0].end - t)
+            states.append(spoken[0].state if spoken else "never")
         for (t, n), state in zip(calls, states):
             key = "full" if state == "full" else "cut" if state == "cut" else "never"
             totals[key] += 1
@@ -396,11 +385,6 @@ def judge(records, speech, news, game, texts):
     say("calls: %d, heard in full %d (%.1f%%), cut %d, never spoken %d (%.1f%% lost)"
         % (calls, totals["full"], 100 * totals["full"] / calls, totals["cut"], totals["never"],
            100 * (calls - totals["full"]) / calls))
-    if delays:
-        delays.sort()
-        say("from a call to the end of its whole hearing: median %.1f s, p90 %.1f s, max %.1f s"
-            % (delays[len(delays) // 2], delays[min(len(delays) - 1, int(len(delays) * 0.9))],
-               delays[-1]))
     say("first calls heard in full: %d of %d" % (totals["first"], n))
     say("boxes heard whole, title and text: %d of %d" % (totals["boxes"], 2 * n))
     say("chooser's title heard before each Random: %d of %d" % (totals["chooser"], n))

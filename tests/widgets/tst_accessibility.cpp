@@ -120,8 +120,6 @@ private slots:
     void readingKeysSpeakAndMoveNothing();
     void refusedPlaySaysWhy_data();
     void refusedPlaySaysWhy();
-    void callCutByAKeyIsToldAgainAfterIt_data();
-    void callCutByAKeyIsToldAgainAfterIt();
     void noticesOfAnEarlierShowingAreNotShownAgain_data();
     void noticesOfAnEarlierShowingAreNotShownAgain();
     void boxesTellTheirTextAsReadersReadIt_data();
@@ -639,44 +637,6 @@ void tst_Accessibility::noticesOfAnEarlierShowingAreNotShownAgain()
             readable << Accessible(child)->text(QAccessible::Name);
     // An announcement leaves nothing to read later; a notice keeps its line.
     QCOMPARE(readable, ScreenReaderNotice::Announces ? QStringList{} : QStringList{"new"});
-}
-
-void tst_Accessibility::callCutByAKeyIsToldAgainAfterIt_data()
-{
-    QTest::addColumn<int>("keys");
-    QTest::addColumn<bool>("answer");
-    QTest::addColumn<QStringList>("told");
-    const QStringList once{"B 7", "news", "B 7"};
-    QTest::newRow("a key") << 1 << false << once;
-    QTest::newRow("a quick run of keys, as the arrows to a cell") << 3 << false << once;
-    QTest::newRow("a key that has an answer of its own")
-        << 1 << true << QStringList{"B 7", "news", "B 7", "answer"};
-}
-
-void tst_Accessibility::callCutByAKeyIsToldAgainAfterIt()
-{
-    // Fault: a reader stops all its speech at a key, what it had queued
-    // too, and a call that came just before an arrow was never heard.
-    QFETCH(int, keys);
-    QFETCH(bool, answer);
-    QFETCH(QStringList, told);
-    DesktopServices services;
-    frmPlayGame &play = *game->start();
-    QVERIFY(QTest::qWaitForWindowActive(&play));
-    play.cardCursor->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-    ToldToReaders heard;
-    services.AnnounceUntilHeard(&play, QStringLiteral("B 7"));
-    // Other news a key may cut: a reader's own choice.
-    services.Announce(&play, QStringLiteral("news"));
-    for (int k = 0; k < keys; ++k)
-        QTest::keyClick(play.cardCursor, Qt::Key_Right);
-    if (answer)
-        services.Announce(&play, QStringLiteral("answer"));
-    // Nothing more while the keys are handled, the cells they moved to
-    // told to the reader meanwhile: what follows comes after that.
-    QCOMPARE(heard.lines, (QStringList{"B 7", "news"}));
-    QTRY_COMPARE(heard.lines, told);
 }
 
 void tst_Accessibility::boxesTellTheirTextAsReadersReadIt_data()
