@@ -442,10 +442,8 @@ void frmPlayGame::DescribePlayerCell(int column, int row)
     //: ("Your B 7"), %2 its state ("called"), as in "Your B 7, called".
     const QString name = tr("%1, %2").arg(cell, state);
     Label &label = playerColumn(column)(row);
-    if (label.accessibleName() != name) {
-        cardCursor->cellRenaming(label);
+    if (label.accessibleName() != name)
         label.setAccessibleName(name);
-    }
 }
 
 void frmPlayGame::cmdPause_Click()

@@ -157,27 +157,13 @@ void CardCursor::focusOutEvent(QFocusEvent *event)
 // card's, whose focus the cell's follows at once: the cell the card is first
 // entered on carries the card's keys, heard with it, until the cursor moves
 // on.
-// The keys are the card's own while no cell carries them: a reader that
-// reads the card's focus before the cell's (Orca 48 on a loaded machine)
-// would hear them twice.
 void CardCursor::setEntered(Label *cell)
 {
-    if (m_entered) {
+    if (m_entered)
         m_entered->setAccessibleDescription(QString());
-        setAccessibleDescription(m_keys);
-    }
     m_entered = cell;
-    if (cell) {
-        m_keys = accessibleDescription();
-        setAccessibleDescription(QString());
-        cell->setAccessibleDescription(m_keys);
-    }
-}
-
-void CardCursor::cellRenaming(const Label &cell)
-{
-    if (m_entered == &cell)
-        setEntered(nullptr);
+    if (cell)
+        cell->setAccessibleDescription(accessibleDescription());
 }
 
 void CardCursor::updateFrame()

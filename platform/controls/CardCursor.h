@@ -41,10 +41,6 @@ public:
     // Back to B row 1, as at the start of a game.
     void reset();
 
-    // A cell whose name is about to change: a reader on it reads it again,
-    // and the card's keys, heard once, are not read with it again.
-    void cellRenaming(const Label &cell);
-
     // The pixels the frame takes round a cell, in the window's coordinates:
     // inside the gap to the next cell, never over a cell.
     QRect frameRect(const Label &cell) const;
@@ -72,7 +68,6 @@ private:
     // The cell the keyboard first entered the card on, until the cursor
     // leaves it.
     QPointer<Label> m_entered;
-    QString m_keys; // the card's description, while the cell carries it
     bool m_keysTold = false;
 };
 

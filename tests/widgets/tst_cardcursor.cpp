@@ -78,7 +78,6 @@ private slots:
     void readerFollowsTheCursor();
     void cardKeysComeWithTheCellTheCardIsEnteredOn_data();
     void cardKeysComeWithTheCellTheCardIsEnteredOn();
-    void cardKeysAreNotReadAgainWithANewState();
     void cellsSayWhetherCalledOrDaubed();
 
 private:
@@ -536,22 +535,7 @@ void tst_CardCursor::cardKeysComeWithTheCellTheCardIsEnteredOn()
     QCOMPARE(DescribedCells(play), expected);
     for (QObject *cell : expected)
         QCOMPARE(Accessible(cell)->text(QAccessible::Description), frmPlayGame::CardKeys());
-    // Told once: by the card itself while no cell carries them.
-    QCOMPARE(Accessible(play.cardCursor)->text(QAccessible::Description),
-             expected.isEmpty() ? frmPlayGame::CardKeys() : QString());
-}
-
-// A reader on a cell reads it again, description and all, as its state
-// changes: the card's keys, heard as the card was entered, go from the cell
-// as its new state is told.
-void tst_CardCursor::cardKeysAreNotReadAgainWithANewState()
-{
-    frmPlayGame &play = cardFocused();
-    QObject *first = &play.playerColumn(0)(0);
-    QCOMPARE(DescribedCells(play), QList<QObject *>{first});
-    game->call(Game::PlayerNumber(0, 0));
-    QCOMPARE(Accessible(first)->text(QAccessible::Name), CellName(0, 0, "called"));
-    QVERIFY(DescribedCells(play).isEmpty());
+    // The card keeps its own, for a reader that asks it.
     QCOMPARE(Accessible(play.cardCursor)->text(QAccessible::Description), frmPlayGame::CardKeys());
 }
 
