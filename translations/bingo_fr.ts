@@ -459,10 +459,5 @@ Voir bingo(6) pour savoir comment jouer.</translation>
         <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
         <translation>%1 répète le dernier numéro tiré, %2 lit les numéros tirés jusqu’ici, %3 les numéros de votre carton tirés et pas encore marqués.</translation>
     </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>A cell of the player&apos;s card as a screen reader reads it: %1 the cell (&quot;Your B 7&quot;), %2 its state (&quot;called&quot;), as in &quot;Your B 7, called&quot;.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
 </context>
 </TS>

@@ -459,10 +459,5 @@ para saber como jogar.</translation>
         <extracomment>What a screen reader says of the keys that read the game aloud: %1, %2 and %3 are the names of three keys (F5, F6, F7). Never shown.</extracomment>
         <translation>%1 repete o último número sorteado, %2 lê os números sorteados até agora, %3 os números da sua cartela sorteados e ainda não marcados.</translation>
     </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>A cell of the player&apos;s card as a screen reader reads it: %1 the cell (&quot;Your B 7&quot;), %2 its state (&quot;called&quot;), as in &quot;Your B 7, called&quot;.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
 </context>
 </TS>

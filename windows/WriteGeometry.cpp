@@ -84,7 +84,7 @@ QString LanguageName(const QString &language)
 }
 
 // What a player of the language put in reads: the windows' titles and the
-// boxes at a game's end, and the card's keys as a reader hears them.
+// boxes at a game's end.
 QJsonObject Texts(const QString &language)
 {
     bingo::Module1 state;
@@ -98,8 +98,7 @@ QJsonObject Texts(const QString &language)
             {QStringLiteral("frmPlayGame"), play.windowTitle()},
             {QStringLiteral("won"), Box(boxes.won)},
             {QStringLiteral("lost"), Box(boxes.lost)},
-            {QStringLiteral("again"), Box(boxes.again)},
-            {QStringLiteral("cardKeys"), frmPlayGame::CardKeys()}};
+            {QStringLiteral("again"), Box(boxes.again)}};
 }
 
 // Each column's letter and numbers, as the rules have them.

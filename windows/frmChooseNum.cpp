@@ -8,14 +8,12 @@
 #include "RandomSource.h"
 #include "ReachableControl.h"
 #include "Services.h"
-#include "ShownToReaders.h"
 #include "frmPlayGame.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QSet>
-#include <QShowEvent>
 #include <QTimer>
 
 namespace bingo {
@@ -208,16 +206,6 @@ void frmChooseNum::paintEvent(QPaintEvent *event)
         m_buildAheadQueued = true;
         QTimer::singleShot(0, this, &frmChooseNum::BuildPlayWindowAhead);
     }
-}
-
-void frmChooseNum::showEvent(QShowEvent *event)
-{
-    FixedWindow::showEvent(event);
-    // Hidden through each game, the window comes back news to a screen
-    // reader: one that judged it by the states it kept from before the game
-    // took it for inactive, and let its title go unsaid.
-    if (!event->spontaneous())
-        TellReadersShown(this);
 }
 
 void frmChooseNum::BuildPlayWindowAhead()

@@ -237,9 +237,14 @@ void frmPlayGame::ShowCardCaptions(int row)
         //: its column's letter, %2 its number.
         cell.setAccessibleName(tr("Computer's %1 %2").arg(Letter(k), number));
     }
-    // The player's cells are named with their state (DescribePlayerCell).
-    for (int k = 0; k < ColumnCount; ++k)
-        playerColumn(k)(row).setCaption(QString::number(m_state.PlayerCard[k][row]));
+    for (int k = 0; k < ColumnCount; ++k) {
+        const QString number = QString::number(m_state.PlayerCard[k][row]);
+        Label &cell = playerColumn(k)(row);
+        cell.setCaption(number);
+        //: What a screen reader calls a cell of the player's card: %1 is its
+        //: column's letter, %2 its number.
+        cell.setAccessibleName(tr("Your %1 %2").arg(Letter(k), number));
+    }
 }
 
 void frmPlayGame::ClearMarks()
@@ -432,18 +437,10 @@ void frmPlayGame::DescribePlayerCell(int column, int row)
         //: What a screen reader says of a cell of the player's card whose
         //: number is not called yet.
         state = tr("not called");
-    // One line for a reader, the cell and its state: a description is heard
-    // apart, after a pause. Each change is news to a reader on the cell:
-    // only a change is sent.
-    //: What a screen reader calls a cell of the player's card: %1 is its
-    //: column's letter, %2 its number.
-    const QString cell = tr("Your %1 %2").arg(Letter(column), QString::number(n));
-    //: A cell of the player's card as a screen reader reads it: %1 the cell
-    //: ("Your B 7"), %2 its state ("called"), as in "Your B 7, called".
-    const QString name = tr("%1, %2").arg(cell, state);
-    Label &label = playerColumn(column)(row);
-    if (label.accessibleName() != name)
-        label.setAccessibleName(name);
+    // Each change is news to a reader on the cell: only a change is sent.
+    Label &cell = playerColumn(column)(row);
+    if (cell.accessibleDescription() != state)
+        cell.setAccessibleDescription(state);
 }
 
 void frmPlayGame::cmdPause_Click()

@@ -17,37 +17,6 @@ Label *AccessibleLabel::label() const
     return static_cast<Label *>(widget());
 }
 
-const CardCursor *AccessibleLabel::card() const
-{
-    return qobject_cast<const CardCursor *>(label()->container());
-}
-
-void *AccessibleLabel::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TableCellInterface && card())
-        return static_cast<QAccessibleTableCellInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-int AccessibleLabel::columnIndex() const
-{
-    if (const CardCursor *cursor = card())
-        for (int k = 0; k < ColumnCount; ++k)
-            if (&cursor->cell(k, rowIndex()) == label())
-                return k;
-    return -1;
-}
-
-int AccessibleLabel::rowIndex() const
-{
-    return card() ? label()->index() : -1;
-}
-
-QAccessibleInterface *AccessibleLabel::table() const
-{
-    return card() ? parent() : nullptr;
-}
-
 QString AccessibleLabel::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && label()->accessibleName().isEmpty())
@@ -63,9 +32,9 @@ QAccessible::Role AccessibleLabel::role() const
 QAccessible::State AccessibleLabel::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    if (const CardCursor *cursor = card()) {
+    if (const auto *card = qobject_cast<const CardCursor *>(label()->container())) {
         state.focusable = true;
-        state.focused = cursor->hasFocus() && &cursor->current() == label();
+        state.focused = card->hasFocus() && &card->current() == label();
     }
     return state;
 }

@@ -94,7 +94,6 @@ void CardCursor::moveTo(int column, int row)
     if (column == m_column && row == m_row)
         return;
     updateFrame();
-    setEntered(nullptr);
     m_column = column;
     m_row = row;
     updateFrame();
@@ -121,12 +120,6 @@ void CardCursor::focusInEvent(QFocusEvent *event)
         // The reader hears the card first, as Qt tells it, then the cell.
         m_shown = true;
         updateFrame();
-        // Once: the keys take a voice some twenty seconds, in which the
-        // calls wait behind them.
-        if (!m_keysTold) {
-            m_keysTold = true;
-            setEntered(&current());
-        }
         QMetaObject::invokeMethod(this, &CardCursor::tellReader, Qt::QueuedConnection);
         break;
     case Qt::ActiveWindowFocusReason:
@@ -149,21 +142,7 @@ void CardCursor::focusOutEvent(QFocusEvent *event)
     // Back in the window, the focus returns to the card as it left it.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         m_shown = false;
-    setEntered(nullptr);
     updateFrame();
-}
-
-// A reader reads the description of the cell the focus comes to, never the
-// card's, whose focus the cell's follows at once: the cell the card is first
-// entered on carries the card's keys, heard with it, until the cursor moves
-// on.
-void CardCursor::setEntered(Label *cell)
-{
-    if (m_entered)
-        m_entered->setAccessibleDescription(QString());
-    m_entered = cell;
-    if (cell)
-        cell->setAccessibleDescription(accessibleDescription());
 }
 
 void CardCursor::updateFrame()

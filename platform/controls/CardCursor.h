@@ -8,7 +8,6 @@
 #include "Label.h"
 
 #include <QColor>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -58,17 +57,12 @@ private:
     void setShown(bool shown);
     void updateFrame();
     void tellReader();
-    void setEntered(Label *cell);
 
     const Cells m_cells;
     const QColor m_frame;
     int m_column = 0;
     int m_row = 0;
     bool m_shown = false; // the focus came from the keyboard
-    // The cell the keyboard first entered the card on, until the cursor
-    // leaves it.
-    QPointer<Label> m_entered;
-    bool m_keysTold = false;
 };
 
 } // namespace bingo

@@ -20,7 +20,7 @@ from desktop import Not, check, fail, holds, say, until
 QUIET_CALLS = 5
 LETTERS = bingo.Facts().letters
 SUMMARY = re.compile(r"^([%s]): (.*)$" % LETTERS)
-CELL = re.compile(r"^Your ([%s]) (\d+), " % LETTERS)
+CELL = re.compile(r"^Your ([%s]) (\d+)$" % LETTERS)
 
 
 class Bus:
@@ -223,13 +223,7 @@ def test(game):
             return True
         holds("nothing after %s of the hidden '%s'" % (what, game.play_title), quiet, still_for)
 
-    say("== the chooser back, new to a reader; its Exit ends the game")
-    # A reader judges a window it knew by the states it kept of it, from
-    # before the game hid it: the chooser comes back as a new object.
-    again = bus.window(game.chooser_title)
-    check(again.path != chooser_a.path, "the chooser came back as the same object, %s"
-          % again.path)
-    exit_button = bus.find(again, "Exit")
+    say("== Exit of the shown chooser ends the game")
     bus.press(exit_button)
     game.check_ended("Exit pressed over AT-SPI")
 

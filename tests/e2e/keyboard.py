@@ -11,8 +11,8 @@ played again on the same card, until one is won.
 
 The card's numbers and which of them are called, what a sighted player reads
 off the screen, are read as a screen reader reads them, through AT-SPI: the
-card a table of its 25 cells, each named with its state ("Your B 7,
-called", "not called" or "daubed") and giving its row and column. Each move of the cursor must reach the reader as the focus of the
+card a table of its 25 cells, each saying "called", "not called" or
+"daubed". Each move of the cursor must reach the reader as the focus of the
 cell it comes to, and show on the screen as the frame round that cell.
     keyboard.py PATH-TO-BINGO"""
 import os
@@ -57,9 +57,6 @@ class Card:
               "the card is a table of %d x %d" % (table.nRows, table.nColumns))
         check("Space" in self.table.description, "the card's keys are not told: %r"
               % self.table.description)
-        places = [(table.getRowAtIndex(i), table.getColumnAtIndex(i)) for i in range(25)]
-        check(places == [(r, k) for r in range(5) for k in range(5)],
-              "the cells give rows and columns %s" % places)
         self.column, self.row = 0, 0
 
     def _find(self, window):
@@ -80,30 +77,23 @@ class Card:
 
     def _focus(self, event):
         if event.detail1:
-            self.focused.append(self.parts(event.source.name)[0])
-
-    @staticmethod
-    def parts(name):
-        """A cell's name as the cell and its state ("Your B 7", "called");
-        another's name whole."""
-        cell, _, state = (name or "").rpartition(", ")
-        return (cell, state) if cell else (name, "")
+            self.focused.append(event.source.name)
 
     def pump(self):
         while self.context.pending():
             self.context.iteration(False)
 
     def names(self):
-        """The cells' names without their state, row by row: "Your B 7"."""
+        """The cells' names, row by row: "Your B 7"."""
         self.pump()
         self.table.clearCache()
-        return [self.parts(cell.name)[0] for cell in self.table]
+        return [cell.name for cell in self.table]
 
     def states(self):
         """Each cell's "called", "not called" or "daubed", row by row."""
         self.pump()
         self.table.clearCache()
-        return [self.parts(cell.name)[1] for cell in self.table]
+        return [cell.description for cell in self.table]
 
     def wait_focus(self, name, since, game):
         """Waits until the reader is told `name` is focused, after the first

@@ -8,16 +8,14 @@
                             name is on the board as a label that is both
                             showing and visible.
     orca_board.py card      the player's card, row by row from B to O:
-                            "B 7 shown" or "B 7 marked" a cell ("Your B 7,
-                            called"), and fails unless each cell gives the
-                            row and column it stands in as a table's cell."""
+                            "B 7 shown" or "B 7 marked" a cell ("Your B 7")."""
 import re
 import sys
 
 import pyatspi
 
 SUMMARY = re.compile(r'^([BINGO]): (.*)$')
-CELL = re.compile(r'^Your ([BINGO]) ([0-9]{1,2}), (not called|called|daubed)$')
+CELL = re.compile(r'^Your ([BINGO]) ([0-9]{1,2})$')
 
 
 def labels(node, role=pyatspi.ROLE_LABEL):
@@ -29,17 +27,6 @@ def labels(node, role=pyatspi.ROLE_LABEL):
         yield from labels(child, role)
 
 
-def place(cell):
-    """The (row, column) a cell gives, by the table's cell interface where
-    the bridge has it (Qt 6.8 on), else by its table, from its index."""
-    if 'TableCell' in pyatspi.listInterfaces(cell):
-        position = cell.queryTableCell().position
-        return tuple(position[-2:])
-    table = cell.parent.queryTable()
-    index = cell.getIndexInParent()
-    return table.getRowAtIndex(index), table.getColumnAtIndex(index)
-
-
 def card(window):
     cells = []
     for cell in labels(window, None):
@@ -47,16 +34,11 @@ def card(window):
         if match:
             shown = cell.getState().contains(pyatspi.STATE_SHOWING)
             box = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            cells.append(((box.y, box.x), place(cell), match.group(1), '%s %s %s' % (
-                match.group(1), match.group(2), 'shown' if shown else 'marked')))
+            cells.append((box.y, box.x, '%s %s %s' % (match.group(1), match.group(2),
+                                                      'shown' if shown else 'marked')))
     if len(cells) != 25:
         sys.exit('%d cells of the player\'s card, not 25' % len(cells))
-    cells.sort()
-    # Row by row on the screen, each in the column of its letter.
-    given = [(row, column, letter) for _, (row, column), letter, _ in cells]
-    if given != [(r, k, 'BINGO'[k]) for r in range(5) for k in range(5)]:
-        sys.exit('the cells give (row, column, letter) %s' % given)
-    for _, _, _, cell in cells:
+    for _, _, cell in sorted(cells):
         print(cell)
 
 

@@ -516,11 +516,9 @@ void tst_Translations::placeholdersSurvive()
         {"bingo::frmChooseNum", "%1, row %2"},
         {"bingo::frmPlayGame", "Computer's %1 %2"},
         {"bingo::frmPlayGame", "Your %1 %2"},
-        {"bingo::frmPlayGame", "%1, %2"},
     };
-    // A screen reader names a cell by its letter and number, and a cell of
-    // the player's by that and its state: a lost or doubled %1 or %2 would
-    // name it wrongly.
+    // A screen reader names a cell by its letter and number: a lost or
+    // doubled %1 or %2 would name it wrongly.
     for (const Text &text : texts) {
         const QString translated = Expected(catalogue.get(), text);
         for (const QString &placeholder : {QStringLiteral("%1"), QStringLiteral("%2")})

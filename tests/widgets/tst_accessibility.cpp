@@ -182,11 +182,8 @@ void tst_Accessibility::cardCellsSayLetterNumberAndWhose()
         for (int r = 0; r < 5; ++r) {
             const QString letter(QChar("BINGO"[k]));
             QAccessibleInterface *mine = Accessible(&play.playerColumn(k)(r));
-            // Its state in the same line: a description is heard apart.
-            QCOMPARE(
-                mine->text(QAccessible::Name),
-                QStringLiteral("Your %1 %2, not called").arg(letter).arg(Game::PlayerNumber(k, r)));
-            QCOMPARE(mine->text(QAccessible::Description), QString());
+            QCOMPARE(mine->text(QAccessible::Name),
+                     QStringLiteral("Your %1 %2").arg(letter).arg(Game::PlayerNumber(k, r)));
             QCOMPARE(mine->role(), QAccessible::Button);
             // Reached through the card's cursor; no cell takes the focus itself.
             QVERIFY(mine->state().focusable);
@@ -206,7 +203,7 @@ void tst_Accessibility::cardCellsSayLetterNumberAndWhose()
             game->random.script(ScriptedRandom::Position(14 - r));
     game->chooser->cmdplay->click();
     QCOMPARE(Name(&play.lblcpuo(4)), QStringLiteral("Computer's O 71"));
-    QCOMPARE(Name(&play.lblbigono(4)), QStringLiteral("Your O 71, not called"));
+    QCOMPARE(Name(&play.lblbigono(4)), QStringLiteral("Your O 71"));
 }
 
 void tst_Accessibility::pressActionMarksExactlyAsAClick()

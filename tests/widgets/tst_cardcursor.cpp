@@ -37,26 +37,6 @@ QList<QObject *> FocusedCells(frmPlayGame &play)
     return focused;
 }
 
-// A cell of the player's card as a reader reads it: "Your B 7, called".
-QString CellName(int column, int row, const char *state)
-{
-    return QStringLiteral("Your %1 %2, %3")
-        .arg(QChar("BINGO"[column]))
-        .arg(Game::PlayerNumber(column, row))
-        .arg(QLatin1String(state));
-}
-
-// The cells that carry a description.
-QList<QObject *> DescribedCells(frmPlayGame &play)
-{
-    QList<QObject *> described;
-    for (int r = 0; r < RowCount; ++r)
-        for (int k = 0; k < ColumnCount; ++k)
-            if (!Accessible(&play.playerColumn(k)(r))->text(QAccessible::Description).isEmpty())
-                described << &play.playerColumn(k)(r);
-    return described;
-}
-
 } // namespace
 
 class tst_CardCursor : public QObject {
@@ -76,8 +56,6 @@ private slots:
     void frameLiesInTheGapsOnly();
     void cardIsOneTableOfItsCells();
     void readerFollowsTheCursor();
-    void cardKeysComeWithTheCellTheCardIsEnteredOn_data();
-    void cardKeysComeWithTheCellTheCardIsEnteredOn();
     void cellsSayWhetherCalledOrDaubed();
 
 private:
@@ -347,8 +325,6 @@ void tst_CardCursor::newGameBringsTheCursorBackToB1()
     QTest::keyClick(play.cmdEnd, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), play.cardCursor);
     QCOMPARE(Cell(play.cardCursor->column(), play.cardCursor->row()), Cell(0, 0));
-    // The card's keys were told as the first game's card was entered.
-    QVERIFY(DescribedCells(play).isEmpty());
 }
 
 void tst_CardCursor::clickGivesTheCardNoFocusAndShowsNoCursor()
@@ -444,18 +420,9 @@ void tst_CardCursor::cardIsOneTableOfItsCells()
             QCOMPARE(card->child(r * 5 + k), cell);
             QCOMPARE(card->indexOfChild(cell), r * 5 + k);
             QCOMPARE(cell->parent(), card);
-            QCOMPARE(cell->text(QAccessible::Name), CellName(k, r, "not called"));
-            // Its place in the card as a table's cell tells it.
-            QAccessibleTableCellInterface *place = cell->tableCellInterface();
-            QVERIFY(place);
-            QCOMPARE(place->rowIndex(), r);
-            QCOMPARE(place->columnIndex(), k);
-            QCOMPARE(place->rowExtent(), 1);
-            QCOMPARE(place->columnExtent(), 1);
-            QCOMPARE(place->table(), card);
-            QVERIFY(!place->isSelected());
-            // The computer's cells are in no table.
-            QVERIFY(!Accessible(&play.computerColumn(k)(r))->tableCellInterface());
+            QCOMPARE(
+                cell->text(QAccessible::Name),
+                QStringLiteral("Your %1 %2").arg(QChar("BINGO"[k])).arg(Game::PlayerNumber(k, r)));
         }
     // The window holds the card; the card, not the window, holds its cells.
     QAccessibleInterface *window = Accessible(&play);
@@ -493,83 +460,32 @@ void tst_CardCursor::readerFollowsTheCursor()
     QVERIFY(!card->focusChild());
 }
 
-void tst_CardCursor::cardKeysComeWithTheCellTheCardIsEnteredOn_data()
-{
-    QTest::addColumn<QList<Qt::Key>>("keys"); // from END, the window just shown
-    QTest::addColumn<QList<Cell>>("described");
-
-    const QList<Cell> none;
-    QTest::newRow("Tab, Tab") << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Tab} << QList<Cell>{{0, 0}};
-    QTest::newRow("Backtab") << QList<Qt::Key>{Qt::Key_Backtab} << QList<Cell>{{0, 0}};
-    QTest::newRow("a move on") << QList<Qt::Key>{Qt::Key_Backtab, Qt::Key_Right} << none;
-    QTest::newRow("a key that moves nothing")
-        << QList<Qt::Key>{Qt::Key_Backtab, Qt::Key_Left} << QList<Cell>{{0, 0}};
-    QTest::newRow("out again") << QList<Qt::Key>{Qt::Key_Backtab, Qt::Key_Tab} << none;
-    // Once heard, the keys would only hold back the calls behind them.
-    QTest::newRow("in again, where the cursor was")
-        << QList<Qt::Key>{Qt::Key_Backtab, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Tab,
-                          Qt::Key_Backtab}
-        << none;
-    QTest::newRow("in again, still on the first cell")
-        << QList<Qt::Key>{Qt::Key_Backtab, Qt::Key_Tab, Qt::Key_Backtab} << none;
-    QTest::newRow("off and back") << QList<Qt::Key>{Qt::Key_Backtab, Qt::Key_Down, Qt::Key_Up}
-                                  << none;
-}
-
-// A reader reads the description of the cell the focus comes to: the cell
-// the keyboard first enters the card on tells the card's keys, and no other
-// does.
-void tst_CardCursor::cardKeysComeWithTheCellTheCardIsEnteredOn()
-{
-    QFETCH(QList<Qt::Key>, keys);
-    QFETCH(QList<Cell>, described);
-
-    frmPlayGame &play = *game->start();
-    QVERIFY(QTest::qWaitForWindowActive(&play));
-    QVERIFY(DescribedCells(play).isEmpty());
-    for (Qt::Key key : keys)
-        Key(key);
-    QList<QObject *> expected;
-    for (Cell cell : described)
-        expected << &play.playerColumn(cell.x())(cell.y());
-    QCOMPARE(DescribedCells(play), expected);
-    for (QObject *cell : expected)
-        QCOMPARE(Accessible(cell)->text(QAccessible::Description), frmPlayGame::CardKeys());
-    // The card keeps its own, for a reader that asks it.
-    QCOMPARE(Accessible(play.cardCursor)->text(QAccessible::Description), frmPlayGame::CardKeys());
-}
-
-// Each cell is one line to a reader, its state in its name: a description
-// would be heard apart.
 void tst_CardCursor::cellsSayWhetherCalledOrDaubed()
 {
     frmPlayGame &play = cardFocused();
-    Key(Qt::Key_Right); // off the cell that tells the card's keys
-    Key(Qt::Key_Left);
     const auto said = [&](int k, int r) {
-        return Accessible(&play.playerColumn(k)(r))->text(QAccessible::Name);
+        return Accessible(&play.playerColumn(k)(r))->text(QAccessible::Description);
     };
     for (int k = 0; k < ColumnCount; ++k)
         for (int r = 0; r < RowCount; ++r)
-            QCOMPARE(said(k, r), CellName(k, r, "not called"));
+            QCOMPARE(said(k, r), QStringLiteral("not called"));
     game->call(Game::PlayerNumber(2, 1));
     game->call(Game::PlayerNumber(2, 3));
-    QCOMPARE(said(2, 1), CellName(2, 1, "called"));
-    QCOMPARE(said(2, 3), CellName(2, 3, "called"));
-    QCOMPARE(said(2, 2), CellName(2, 2, "not called"));
+    QCOMPARE(said(2, 1), QStringLiteral("called"));
+    QCOMPARE(said(2, 3), QStringLiteral("called"));
+    QCOMPARE(said(2, 2), QStringLiteral("not called"));
     moveTo({2, 1});
     Key(Qt::Key_Space);
-    QCOMPARE(said(2, 1), CellName(2, 1, "daubed"));
+    QCOMPARE(said(2, 1), QStringLiteral("daubed"));
     QTest::mouseClick(&play.lblbignno(3), Qt::LeftButton);
-    QCOMPARE(said(2, 3), CellName(2, 3, "daubed"));
-    QVERIFY(DescribedCells(play).isEmpty());
+    QCOMPARE(said(2, 3), QStringLiteral("daubed"));
 
     // The next game starts with every cell not called.
     game->callComputerLine();
     game->scriptComputerCard();
     game->chooser->cmdplay->click();
-    QCOMPARE(said(2, 1), CellName(2, 1, "not called"));
-    QCOMPARE(said(2, 3), CellName(2, 3, "not called"));
+    QCOMPARE(said(2, 1), QStringLiteral("not called"));
+    QCOMPARE(said(2, 3), QStringLiteral("not called"));
 }
 
 QTEST_MAIN(tst_CardCursor)
