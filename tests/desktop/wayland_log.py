@@ -157,6 +157,15 @@ class WaylandLog:
         found = self.toplevel(title)
         return found is not None and self.keyboard(self.made(*found).at) == found[0]
 
+    def wait_keyboard(self, title, timeout=10):
+        """Waits until the latest window titled `title` has the keyboard."""
+        def entered():
+            if self.toplevel(title) is None:
+                return Not("no window '%s' yet" % title)
+            return self.has_keyboard(title) or Not("the keyboard on wl_surface %s"
+                                                   % self.keyboard())
+        until("'%s' given the keyboard" % title, entered, timeout)
+
     def keys_given(self, surface, since):
         """How many keys the game was given pressed while `surface` had the
         keyboard, after `since` characters of the log."""
@@ -200,18 +209,19 @@ class WaylandLog:
         return geometry and (geometry.width, geometry.height)
 
 
-def typed(log, title, keys, stroke):
-    """`keys(stroke)` typed once the window titled `title` has the keyboard;
-    returns once the game has been given the stroke's keys there. A stroke
+def typed(log, title, keyboard, stroke):
+    """`stroke` typed by `keyboard` (a desktop's or a compositor's input,
+    into whatever has the focus) once the window titled `title` has the
+    keyboard; returns once the game has been given its keys there. A stroke
     the compositor let go by is typed again, one the window took never is:
     most of the game's keys toggle (Pause) or answer a box, and a second
     stroke would undo the first or reach what it opened."""
-    until("'%s' given the keyboard" % title, lambda: log.has_keyboard(title), 10)
+    log.wait_keyboard(title)
     surface, count, since = log.surface(title), len(stroke.split("+")), [0]
 
     def press():
         since[0] = len(log.text())
-        keys(stroke)
+        keyboard.keys(None, stroke)
 
     def given():
         got = log.keys_given(surface, since[0])

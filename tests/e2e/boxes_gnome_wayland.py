@@ -58,15 +58,6 @@ def locate(shell, log, title, first=None, stop=lambda: False):
     fail("the pointer entered '%s' nowhere on the shell's screen" % title)
 
 
-def wait_keyboard(log, title, timeout):
-    """Waits until the latest window titled `title` has the keyboard."""
-    def entered():
-        if log.toplevel(title) is None:
-            return Not("no window '%s' yet" % title)
-        return log.has_keyboard(title) or Not("the keyboard on wl_surface %s" % log.keyboard())
-    until("'%s' given the keyboard" % title, entered, timeout)
-
-
 def check_over(box, title, play):
     centre = box.x + box.width / 2 - (play.x + play.width / 2)
     inside = (play.x <= box.x and box.x + box.width <= play.x + play.width
@@ -102,7 +93,7 @@ def test():
             computer's win waited for: the verdict's title and where the
             play window lies; None if the win came before the window was
             found (the game is then played again)."""
-            wait_keyboard(log, game.chooser_title, 20)
+            log.wait_keyboard(game.chooser_title, 20)
             since = len(log.text())
 
             def dealt():
@@ -115,7 +106,7 @@ def test():
                 except desktop.Timeout:
                     return Not("no 'Play Bingo!' after Alt+R and Alt+P")
             until("a game from Alt+R and Alt+P", dealt, 20, 0)
-            wait_keyboard(log, game.play_title, 10)
+            log.wait_keyboard(game.play_title, 10)
             # GNOME 48's shell puts a lone window in the middle of the
             # screen; 43's at its top left, where the search goes next.
             play = locate(shell, log, game.play_title, (shell.WIDTH // 2, shell.HEIGHT // 2),
@@ -125,7 +116,7 @@ def test():
             if play is None:
                 desktop.say("'%s' came before 'Play Bingo!' was found: played again" % verdict)
                 for title, answer in ((verdict, "Return"), (game.question, "alt+y")):
-                    wait_keyboard(log, title, 10)
+                    log.wait_keyboard(title, 10)
                     shell.input.keys(None, answer)
                 return Not("'%s' before 'Play Bingo!' was found" % verdict)
             return verdict, play
@@ -133,7 +124,7 @@ def test():
         verdict, play = until("a game whose play window is found before its end", played,
                               90, 0)
         for title, answer in ((verdict, "Return"), (game.question, "alt+n")):
-            wait_keyboard(log, title, 10)
+            log.wait_keyboard(title, 10)
             # Where the player looks first: the middle of the game.
             box = locate(shell, log, title, (play.x + play.width // 2, play.y + play.height // 2))
             check_over(box, title, play)

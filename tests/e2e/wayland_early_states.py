@@ -173,9 +173,6 @@ def test():
         log = launch(host, weston, game)
         session = Game(host, game, log)
 
-        def keys(stroke):
-            host.keys(None, stroke)
-
         since, played = 0, 0
         for round in range(1, GAMES + 1):
             say("== game %d of %d" % (round, GAMES))
@@ -184,8 +181,8 @@ def test():
             since = len(log.text())
             # Random's click comes a moment after its key, and Play's after
             # Play's: in the order their keys came.
-            typed(log, game.chooser_title, keys, "alt+r")
-            typed(log, game.chooser_title, keys, "alt+p")
+            typed(log, game.chooser_title, host, "alt+r")
+            typed(log, game.chooser_title, host, "alt+p")
             until("the card played", lambda: session.alive("Alt+R, Alt+P")
                   or session.toplevel(game.play_title, since), 15)
             def outcome():
@@ -197,14 +194,14 @@ def test():
             session.stretch(verdict, since)
             session.has_keyboard(verdict)
             since = len(log.text())
-            typed(log, verdict, keys, "Return")
+            typed(log, verdict, host, "Return")
             until("'%s' answered" % verdict,
                   lambda: session.alive("Return") or session.toplevel(game.question, since), 15)
             session.stretch(game.question, since)
             session.has_keyboard(game.question)
             if round < GAMES:
                 since = len(log.text())
-                typed(log, game.question, keys, "alt+y")
+                typed(log, game.question, host, "alt+y")
                 until("Yes at '%s'" % game.question, lambda: session.alive("Yes")
                       or session.toplevel(game.chooser_title, since), 15)
         # Each game ends when the computer's card is full, perhaps before the
@@ -212,7 +209,7 @@ def test():
         # it must have been, at least as often as one game's worth.
         check(played >= STRETCHES, "'%s' stretched only %d times in %d games"
               % (game.play_title, played, GAMES))
-        typed(log, game.question, keys, "alt+n")
+        typed(log, game.question, host, "alt+n")
         status = desktop.wait_exit(game.process, 10)
         check(status == 0, "No at '%s': exit status %d, not 0" % (game.question, status))
 

@@ -278,9 +278,6 @@ def test():
         log = launch(host, weston, game)
         screen = Screen(host, game, log)
 
-        def keys(stroke):
-            host.keys(None, stroke)
-
         say("== 'Choose Numbers' on native Wayland")
         size = layout.size(bingo.CHOOSER)
         stretch_all(screen, game.chooser_title, size)
@@ -288,10 +285,10 @@ def test():
         # Alt+R and Alt+P typed to the window weston gives the keyboard.
         card = host.wait_still(screen.window, screen.client(game.chooser_title, size), 5,
                                "the blank card")
-        typed(log, game.chooser_title, keys, "alt+r")
+        typed(log, game.chooser_title, host, "alt+r")
         host.wait_change(screen.window, screen.client(game.chooser_title, size), card, 10,
                          "Alt+R filling the card")
-        typed(log, game.chooser_title, keys, "alt+p")
+        typed(log, game.chooser_title, host, "alt+p")
 
         say("== 'Play Bingo!'")
         size = layout.size(bingo.PLAY)
@@ -305,7 +302,7 @@ def test():
             return Rect(client.x + rect.x, client.y + rect.y, rect.width, rect.height)
         button = on_screen(layout.control(bingo.PLAY, "cmdPause"))
         pause = host.wait_still(screen.window, button, 5, "the Pause button")
-        typed(log, game.play_title, keys, "alt+p")
+        typed(log, game.play_title, host, "alt+p")
         until("the Pause button saying Play", lambda: (
             host.wait_still(screen.window, button, 10, "the Pause button after Alt+P") != pause)
             or Not("it still says Pause"), 20, 0)
@@ -323,7 +320,7 @@ def test():
         shown = host.wait_still(screen.window, display, 5, "the call display, paused")
         if not log.has_keyboard(game.play_title):
             host.click(screen.window, client.x + 4, client.y + 4)
-        typed(log, game.play_title, keys, "alt+p")
+        typed(log, game.play_title, host, "alt+p")
         host.wait_change(screen.window, display, shown, 10, "a call after Alt+P on Play")
 
         say("== the box of the outcome")
@@ -337,12 +334,12 @@ def test():
         # Minimised, a box would be lost (nothing maps it again), its owner
         # blocked behind it: it comes back as the windows do, unanswered.
         minimise(screen, verdict, size)
-        typed(log, verdict, keys, "Return")
+        typed(log, verdict, host, "Return")
         until("'%s'" % game.question, lambda: log.surface(game.question), 10)
         surface, _ = screen.locate(game.question)
         box = until("'%s' drawn" % game.question, lambda: log.size(surface), 5)
         minimise(screen, game.question, (box[0] - 2 * FRAME_LEFT, box[1] - FRAME_TOP - FRAME_LEFT))
-        typed(log, game.question, keys, "alt+n")
+        typed(log, game.question, host, "alt+n")
         game.check_ended("No at '%s' on native Wayland" % game.question)
 
 

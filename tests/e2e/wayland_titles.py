@@ -117,31 +117,28 @@ def test():
             game.process = host.launch([game.program], env=env, stderr=err)
         screen = Screen(host, game, log)
 
-        def keys(stroke):
-            host.keys(None, stroke)
-
         say("== %s: '%s'" % (language, chooser))
-        until("'%s' given the keyboard" % chooser, lambda: log.has_keyboard(chooser), 10)
+        log.wait_keyboard(chooser)
         screen.locate(chooser)
 
         # Random, and Play only once the card it fills is drawn whole: a Play
         # that overtakes the fill finds a blank card and does nothing.
         size = game.layout.size(bingo.CHOOSER)
         card = host.wait_still(screen.window, screen.client(chooser, size), 5, "the blank card")
-        typed(log, chooser, keys, access_key(texts("frmChooseNum", "&Random")))
+        typed(log, chooser, host, access_key(texts("frmChooseNum", "&Random")))
         host.wait_change(screen.window, screen.client(chooser, size), card, 10,
                          "Random filling the card")
         host.wait_still(screen.window, screen.client(chooser, size), 5, "the filled card")
 
-        typed(log, chooser, keys, access_key(texts("frmChooseNum", "&Play")))
+        typed(log, chooser, host, access_key(texts("frmChooseNum", "&Play")))
         until("a game begun", lambda: log.surface(play), 15)
         verdict = until("the box of the outcome", lambda: next(
             (t for t in (winner, loser) if log.surface(t)), None), 60, 0.1)
         check_box(screen, log, verdict)
-        typed(log, verdict, keys, "Return")
+        typed(log, verdict, host, "Return")
         until("'%s'" % question, lambda: log.surface(question), 15)
         check_box(screen, log, question)
-        typed(log, question, keys, access_key(texts("DesktopServices", "&No")))
+        typed(log, question, host, access_key(texts("DesktopServices", "&No")))
         game.check_ended("No at '%s' on native Wayland, in %s" % (question, language))
 
 
